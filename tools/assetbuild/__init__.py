@@ -1,0 +1,1 @@
+"""Turns the text sources in assets/ into the files that the game loads."""
