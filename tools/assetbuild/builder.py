@@ -17,6 +17,8 @@ from .jobs import AssetError, Job
 KINDS = {
     "art": ("pictures", ["art", "maps"]),
     "text": ("texts", ["text"]),
+    "shapes": ("shapes", ["shapes", "art"]),
+    "fonts": ("fonts", ["text"]),
 }
 
 

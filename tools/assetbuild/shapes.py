@@ -1,0 +1,73 @@
+"""Physics shape lists, from the outlines in assets/shapes."""
+
+import plistlib
+from collections.abc import Iterator
+from pathlib import Path
+
+from .jobs import AssetError, Job, file_job, read_toml
+from .sheets import Library, Picture
+
+Point = tuple[float, float]
+
+_POINTS_PER_METRE = 24
+_MAX_VERTICES = 8  # Box2D's limit.
+_MATERIAL = {"friction": 100.0, "density": 1.0, "restitution": 0.0}
+_KEYS = {"picture", "polygons", "mirror_of", *_MATERIAL}
+
+
+def plan(assets: Path) -> Iterator[Job]:
+    pictures = {picture.name: picture for picture in Library(assets).pictures()}
+    for path in sorted(assets.glob("shapes/*.toml")):
+        source = read_toml(path)
+        bodies = {}
+        for name in source:
+            try:
+                bodies[name] = _body(name, source, pictures)
+            except (AssetError, TypeError, ValueError) as error:
+                raise AssetError(f"{path.name}: {name}: {error}") from None
+        metadata = {"format": "1", "ptm_ratio": str(_POINTS_PER_METRE)}
+        contents = plistlib.dumps({"metadata": metadata, "bodies": bodies})
+        yield file_job(f"{path.stem}.plist", contents)
+
+
+def _body(name: str, source: dict, pictures: dict[str, Picture]) -> dict:
+    original = source[name].get("mirror_of", name)
+    table = source.get(original, {}) | source[name]
+    if "polygons" not in table or table.keys() - _KEYS:
+        raise AssetError(f"needs polygons, and may have only {', '.join(sorted(_KEYS))}")
+    picture = pictures.get(table.get("picture", original))
+    if not picture:
+        raise AssetError("there is no picture for this body")
+
+    facing = 1 if original == name else -1
+    polygons = [
+        _anticlockwise([(facing * (x - picture.width / 2), picture.height / 2 - y) for x, y in p])
+        for p in table["polygons"]
+    ]
+    fixture = {key: float(table.get(key, default)) for key, default in _MATERIAL.items()} | {
+        "filter_categoryBits": 1,
+        "filter_maskBits": 0xFFFF,
+        "filter_groupIndex": 0,
+        "isSensor": 0,
+        "fixture_type": "POLYGON",
+        "polygons": [[f"{{{x:g},{y:g}}}" for x, y in polygon] for polygon in polygons],
+    }
+    return {"anchorpoint": "{0.5,0.5}", "fixtures": [fixture]}
+
+
+def _anticlockwise(polygon: list[Point]) -> list[Point]:
+    if not 3 <= len(polygon) <= _MAX_VERTICES:
+        raise AssetError(f"a polygon needs 3 to {_MAX_VERTICES} vertices, not {len(polygon)}")
+    for candidate in (polygon, polygon[::-1]):
+        if _is_convex_anticlockwise(candidate):
+            return candidate
+    raise AssetError("a polygon is not strictly convex; split it")
+
+
+def _is_convex_anticlockwise(polygon: list[Point]) -> bool:
+    """Whether every edge has all the other vertices on its left."""
+    for start in range(len(polygon)):
+        (ax, ay), (bx, by), *others = polygon[start:] + polygon[:start]
+        if any((bx - ax) * (y - ay) <= (by - ay) * (x - ax) for x, y in others):
+            return False
+    return True
