@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A node whose children follow only a part of its movement, so that they seem to be further away.
+class ParallaxNode : public Node {
+ public:
+  static ParallaxNode* create() { return make<ParallaxNode>(); }
+
+  /// `child` moves by `ratio` of what this node moves. It may come from another parent.
+  void addPlane(Node* child, int z, Vec2 ratio, Vec2 offset = {});
+  void setPosition(Vec2 position) override;
+
+ private:
+  struct Plane {
+    Ref<Node> node;
+    Vec2 ratio;
+    Vec2 offset;
+  };
+
+  void placePlane(const Plane& plane) const;
+
+  std::vector<Plane> planes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+/// A place in a tile layer. Rows count from the top.
+struct Cell {
+  int column = 0;
+  int row = 0;
+};
+
+/// One layer of a map. Tiles draw in bulk, except those whose sprite has been changed.
+class TileLayer : public Node {
+ public:
+  const std::string& name() const;
+  int columns() const;
+  int rows() const;
+
+  /// 0 for an empty cell, or one outside the layer.
+  int gidAt(Cell cell) const;
+  /// The tile as a child sprite placed by its bottom-left corner, the same one every time; null where
+  /// `gidAt` is 0. It may be moved, hidden, given actions or handed to another parent.
+  Sprite* tileAt(Cell cell);
+};
+
+/// A TMX map, placed by its bottom-left corner. Its layers are its children at z 0, 1, 2... in file order.
+class TileMap : public Node {
+ public:
+  /// Null if the file does not load.
+  static TileMap* create(std::string_view file);
+
+  int columns() const;
+  int rows() const;
+  Size tileSize() const;
+
+  /// Null if there is none. A layer is still found after it has moved to another parent.
+  TileLayer* layer(std::string_view name) const;
+  /// Empty if the tile has no such property.
+  std::string_view tileProperty(int gid, std::string_view name) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Runs of coloured text that flow from the top-left corner of the box given with `setSize`. Placed by its
+/// centre.
+class RichText : public Node {
+ public:
+  struct Run {
+    std::string text;
+    Color color;
+    float fontSize = 0;
+  };
+
+  static RichText* create() { return make<RichText>(); }
+  RichText() { setAnchor({0.5f, 0.5f}); }
+
+  void append(Run run);
+  void clear();
+  const std::vector<Run>& runs() const { return runs_; }
+
+ protected:
+  void draw(Renderer& renderer, const Transform& toWorld) override;
+
+ private:
+  std::vector<Run> runs_;
+};
+
+}  // namespace engine
