@@ -23,8 +23,8 @@ endif()
 
 # No fused multiply-adds: a walkthrough must play out the same in every build.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -ffp-contract=off)
-# Whole numbers in braces are points like any other, and GCC 12 sees overlaps in plain string sums.
-add_compile_options(-Wno-narrowing $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# GCC 12 sees overlaps in plain string sums.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(TUMBLEWICK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -11,6 +11,9 @@ class Node;
 /// value without state of its own, so it can be stored, and run on many nodes or again while it runs.
 class Action {
  public:
+  /// Thirty steps of a sixtieth are half a second, whichever way they round.
+  static constexpr double kTimeSlack = 1e-5;
+
   /// One performance of an action.
   struct Stage {
     Node& node;

@@ -42,11 +42,15 @@ class Director {
   void end() { ended_ = true; }
   bool hasEnded() const { return ended_; }
 
+  /// Lets go of every scene, for the end of the engine.
+  void dropScenes();
+
   Input& input() { return input_; }
   Scheduler& scheduler() { return scheduler_; }
 
  private:
   void switchScene();
+  void retireRunningScene();
 
   Renderer& renderer_;
   Size screen_;

@@ -2,8 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace engine {
+
+/// Coordinates may be written as any kind of number: `{48 * i, 216}`.
+template <class T>
+concept Number = std::is_arithmetic_v<T>;
 
 inline constexpr float kPi = 3.14159265358979f;
 
@@ -18,6 +23,9 @@ constexpr float toDegrees(float radians) {
 struct Vec2 {
   float x = 0;
   float y = 0;
+
+  constexpr Vec2() = default;
+  constexpr Vec2(Number auto x, Number auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
   constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
   constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
@@ -35,6 +43,10 @@ struct Size {
   float width = 0;
   float height = 0;
 
+  constexpr Size() = default;
+  constexpr Size(Number auto width, Number auto height)
+      : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
+
   constexpr Vec2 middle() const { return {width / 2, height / 2}; }
   constexpr bool operator==(const Size&) const = default;
 };
@@ -45,6 +57,13 @@ struct Rect {
   float y = 0;
   float width = 0;
   float height = 0;
+
+  constexpr Rect() = default;
+  constexpr Rect(Number auto x, Number auto y, Number auto width, Number auto height)
+      : x(static_cast<float>(x)),
+        y(static_cast<float>(y)),
+        width(static_cast<float>(width)),
+        height(static_cast<float>(height)) {}
 
   static constexpr Rect at(Vec2 origin, Size size) { return {origin.x, origin.y, size.width, size.height}; }
   static constexpr Rect around(Vec2 middle, Size size) { return at(middle - size.middle(), size); }

@@ -13,7 +13,7 @@ class Weak;
 /// The base of everything that is shared by counting references. Engine thread only.
 class Object {
  public:
-  Object() = default;
+  Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
@@ -34,14 +34,8 @@ class Object {
   void release() const;
   const std::shared_ptr<bool>& aliveFlag() const;
 
-  struct Census {
-    Census();
-    ~Census();
-  };
-
   mutable int references_ = 0;
   mutable std::shared_ptr<bool> alive_;
-  [[no_unique_address]] Census census_;
 };
 
 /// A pointer that keeps its object alive. The type for members that point down or across the scene tree.

@@ -38,6 +38,7 @@ class Input {
 
   std::vector<Ref<Node>> listeningNodes() const;
   void sendKey(Key key, std::function<void(Key)> KeyListener::*handler) const;
+  void offer(Finger& finger) const;
   void lift(int finger, bool cancelled);
 
   Director& director_;
