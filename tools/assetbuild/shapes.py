@@ -12,7 +12,7 @@ Point = tuple[float, float]
 _POINTS_PER_METRE = 24
 _MAX_VERTICES = 8  # Box2D's limit.
 _MATERIAL = {"friction": 100.0, "density": 1.0, "restitution": 0.0}
-_KEYS = {"picture", "polygons", "mirror_of", *_MATERIAL}
+_KEYS = {"picture", "anchor", "polygons", "mirror_of", *_MATERIAL}
 
 
 def plan(assets: Path) -> Iterator[Job]:
@@ -40,8 +40,11 @@ def _body(name: str, source: dict, pictures: dict[str, Picture]) -> dict:
         raise AssetError("there is no picture for this body")
 
     facing = 1 if original == name else -1
+    # A body's origin is its sprite's anchor point, so `anchor` must be the one the game sets.
+    anchor_x, anchor_y = table.get("anchor", (0.5, 0.5))
+    origin_x, origin_y = anchor_x * picture.width, (1 - anchor_y) * picture.height
     polygons = [
-        _anticlockwise([(facing * (x - picture.width / 2), picture.height / 2 - y) for x, y in p])
+        _anticlockwise([(facing * (x - origin_x), origin_y - y) for x, y in p])
         for p in table["polygons"]
     ]
     fixture = {key: float(table.get(key, default)) for key, default in _MATERIAL.items()} | {
@@ -52,7 +55,7 @@ def _body(name: str, source: dict, pictures: dict[str, Picture]) -> dict:
         "fixture_type": "POLYGON",
         "polygons": [[f"{{{x:g},{y:g}}}" for x, y in polygon] for polygon in polygons],
     }
-    return {"anchorpoint": "{0.5,0.5}", "fixtures": [fixture]}
+    return {"anchorpoint": f"{{{anchor_x:g},{anchor_y:g}}}", "fixtures": [fixture]}
 
 
 def _anticlockwise(polygon: list[Point]) -> list[Point]:
