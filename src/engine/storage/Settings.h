@@ -25,10 +25,16 @@ class Settings {
   /// Writes the store so that a kill at any moment leaves the old or the new contents. Play goes on if it
   /// fails.
   bool flush();
+  /// Whether something has changed since the last `flush` that worked.
+  bool hasUnsavedChanges() const { return unsaved_; }
 
  private:
+  bool replaceFile() const;
+
   std::filesystem::path file_;
   std::map<std::string, std::string, std::less<>> values_;
+  bool unsaved_ = false;
+  bool mayWrite_ = true;  // Not while a damaged file is in the way.
 };
 
 }  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/storage/Settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <pugixml.hpp>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, std::string, std::less<>>;
+
+std::optional<Values> read(const fs::path& file) {
+  pugi::xml_document document;
+  if (!document.load_file(file.c_str()) || !document.child("settings")) return std::nullopt;
+  Values values;
+  for (const pugi::xml_node entry : document.child("settings").children()) {
+    const pugi::xml_attribute key = entry.attribute("key");
+    const pugi::xml_attribute value = entry.attribute("value");
+    if (!key || !value) return std::nullopt;
+    values[key.value()] = value.value();
+  }
+  return values;
+}
+
+void print(const Values& values, std::FILE* stream) {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("settings");
+  for (const auto& [key, value] : values) {
+    pugi::xml_node entry = root.append_child("entry");
+    entry.append_attribute("key") = key.c_str();
+    entry.append_attribute("value") = value.c_str();
+  }
+  pugi::xml_writer_file writer(stream);
+  document.save(writer, "  ");
+}
+
+bool writeAndSync(const Values& values, const fs::path& file) {
+  std::FILE* stream = std::fopen(file.c_str(), "w");
+  if (!stream) return false;
+  print(values, stream);
+  const bool synced = std::fflush(stream) == 0 && !std::ferror(stream) && ::fsync(::fileno(stream)) == 0;
+  return std::fclose(stream) == 0 && synced;
+}
+
+/// Makes a rename in `folder` outlast a power cut.
+void syncFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+fs::path withSuffix(fs::path file, const std::string& suffix) {
+  return file += suffix;
+}
+
+bool setAside(const fs::path& file) {
+  std::error_code error;
+  fs::path aside = withSuffix(file, ".damaged");
+  for (int n = 2; fs::exists(aside, error); ++n) aside = withSuffix(file, ".damaged" + std::to_string(n));
+  fs::rename(file, aside, error);
+  return !error;
+}
+
+}  // namespace
+
+Settings::Settings(fs::path file) : file_(std::move(file)) {
+  std::error_code error;
+  if (fs::status(file_, error).type() == fs::file_type::not_found) return;
+  if (std::optional<Values> values = read(file_)) {
+    values_ = std::move(*values);
+  } else {
+    mayWrite_ = setAside(file_);
+  }
+}
+
+bool Settings::getBool(std::string_view key, bool fallback) const {
+  const std::string text = getString(key);
+  return text == "true" || (text != "false" && fallback);
+}
+
+int Settings::getInt(std::string_view key, int fallback) const {
+  const std::string text = getString(key);
+  const char* end = text.data() + text.size();
+  int value = 0;
+  const std::from_chars_result parsed = std::from_chars(text.data(), end, value);
+  return parsed.ec == std::errc() && parsed.ptr == end ? value : fallback;
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) const {
+  const auto found = values_.find(key);
+  return found != values_.end() ? found->second : std::string(fallback);
+}
+
+void Settings::setBool(std::string_view key, bool value) {
+  setString(key, value ? "true" : "false");
+}
+
+void Settings::setInt(std::string_view key, int value) {
+  setString(key, std::to_string(value));
+}
+
+void Settings::setString(std::string_view key, std::string_view value) {
+  const auto [entry, isNew] = values_.try_emplace(std::string(key));
+  if (!isNew && entry->second == value) return;
+  entry->second = value;
+  unsaved_ = true;
+}
+
+bool Settings::flush() {
+  if (unsaved_ && (file_.empty() || (mayWrite_ && replaceFile()))) unsaved_ = false;
+  return !unsaved_;
+}
+
+bool Settings::replaceFile() const {
+  std::error_code error;
+  fs::create_directories(file_.parent_path(), error);
+  // Named after the process, so that two running games never write into one file.
+  const fs::path draft = withSuffix(file_, ".new" + std::to_string(::getpid()));
+  if (!writeAndSync(values_, draft) || std::rename(draft.c_str(), file_.c_str()) != 0) {
+    fs::remove(draft, error);
+    return false;
+  }
+  syncFolder(file_.parent_path());
+  return true;
+}
+
+}  // namespace engine
