@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/widgets/IconButton.h"
+
+namespace game {
+
+/// The bar at the top of every stage: back and sound on the left, the hint button on the right.
+class OptionLayer : public Layer {
+ public:
+  static OptionLayer* create() { return make<OptionLayer>(); }
+  bool init() override;
+
+  MyButton* getBackBtn() const { return backBtn_; }
+  MyButton* getSpeakerBtn() const { return speakerBtn_; }
+  IconButton* getPromptBtn() const { return promptBtn_; }
+
+  void setBackClickedCallback(MyButton::ClickedFunc function);
+  void setPromptClickedCallback(MyButton::ClickedFunc function) { promptClicked_ = std::move(function); }
+  /// Replaces the hint button with a new one.
+  void setPromptBtnText(std::string_view text);
+
+ private:
+  MyButton* addSquareButton(std::string_view icon);
+  void initPromptBtn(std::string_view text);
+  void speakerClicked();
+  void touchPromptButton(TouchPhase phase);
+
+  Ref<MyButton> backBtn_;
+  Ref<MyButton> speakerBtn_;
+  Ref<IconButton> promptBtn_;
+  MyButton::ClickedFunc promptClicked_;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/widgets/MyButton.h"
+
+// The kinds of button that recur all over the game.
+
+namespace game {
+
+/// The part of "OptionLayer_btn_2.png" that stretches.
+inline constexpr Rect kBarButtonInsets{14, 14, 83, 16};
+inline constexpr float kBarButtonHeight = 42;
+
+/// A big button astride the bottom edge of `panel`, centred at `x`. It keeps its picture's width.
+MyButton* addFrameButton(Node* panel, std::string_view title, float x, std::function<void()> clicked,
+                         int z = 6);
+
+/// The stretchy button of dialogs, 50 high.
+MyButton* makeDialogButton(std::string_view title, float width);
+/// How wide a dialog button must be to hold `title`; never under 100.
+float dialogButtonWidth(std::string_view title);
+
+/// The 86 by 42 button for a corner of the screen ("Skip", say). A long title widens it.
+MyButton* makeSmallButton(std::string_view title, std::function<void()> clicked);
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/widgets/MyButton.h"
+
+namespace game {
+
+/// The title ribbon across the top of a panel. Its x is the panel's visual centre line.
+class Ribbon : public MyButton {
+ public:
+  /// Adds the ribbon to `panel`. The default height suits the big panels.
+  static Ribbon* create(Node* panel, std::string_view heading, float y = 317);
+  Ribbon();
+
+  /// A long heading stretches the ribbon.
+  void setHeading(std::string_view text);
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/NineSlice.h"
+#include "game/widgets/TypeWriterTTF.h"
+
+namespace game {
+
+/// The space between a bubble's edges and its text. The bottom includes the tail.
+struct PaddingInfo {
+  float left = 0;
+  float right = 0;
+  float top = 0;
+  float bottom = 0;
+};
+
+/// A speech bubble, as wide as its text needs up to a given width. Place it and add it, then `show` it.
+class TalkBox : public NineSlice {
+ public:
+  /// Null if the picture does not load.
+  static TalkBox* create(std::string_view image, Rect capInsets, PaddingInfo padding, std::string_view text,
+                         float width, float fontSize);
+  /// The usual bubble with its tail, and its anchor, at the bottom left: it goes to the speaker's right.
+  static TalkBox* createLeft(std::string_view text, float width = 150);
+  /// The usual bubble with its tail, and its anchor, at the bottom right.
+  static TalkBox* createRight(std::string_view text, float width = 150);
+
+  /// Other alignments than before replace the label, and with it all that was set on it.
+  void setContent(std::string_view text, HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
+  TypeWriterTTF* getContentLabel() const { return contentLabel_; }
+
+  /// Types the text or shows it whole. A bubble that fades in also slides into its place, and one that would
+  /// reach past the top of the screen moves down.
+  void show(float interval, bool typewrite, bool fadeIn, bool slideRight = false, float fadeDuration = 1);
+  /// Whether `show` has ever been called.
+  bool getIsInShow() const { return isInShow_; }
+  void setFinishedFunc(std::function<void()> function);
+
+  /// Makes `show` keep the bubble's top at or below the world height `manualBalanceMaxY` as well.
+  bool needManualBalanceY = false;
+  float manualBalanceMaxY = 0;
+
+ private:
+  void rebuildLabel(std::string_view text, HAlign hAlign, VAlign vAlign);
+  void slideIn(float distance, float fadeDuration);
+  void checkIfNeedAutoBalance();
+  void checkIfNeedManualBalanceY();
+  void keepTopBelow(float worldY);
+
+  Ref<TypeWriterTTF> contentLabel_;
+  PaddingInfo padding_;
+  float maxWidth_ = 200;
+  float fontSize_ = 18;
+  bool isInShow_ = false;
+};
+
+}  // namespace game
