@@ -16,7 +16,7 @@ _KEYS = {"picture", "anchor", "polygons", "mirror_of", *_MATERIAL}
 
 
 def plan(assets: Path) -> Iterator[Job]:
-    pictures = {picture.name: picture for picture in Library(assets).pictures()}
+    pictures = {picture.name: picture for picture in Library(assets).pictures() if picture.loose}
     for path in sorted(assets.glob("shapes/*.toml")):
         source = read_toml(path)
         bodies = {}

@@ -111,12 +111,11 @@ class Library:
         return self._sheets[name]
 
     def pictures(self) -> list[Picture]:
-        found = {}
-        for sheet in map(self.sheet, self._paths):
-            for name, picture in sheet.pictures.items():
-                if found.setdefault(name, picture) is not picture:
-                    raise AssetError(f"{name} is in both {found[name].sheet.name} and {sheet.name}")
-        return list(found.values())
+        """Every picture. Files and atlas frames are looked up apart, so they may share a name."""
+        pictures = [p for sheet in map(self.sheet, self._paths) for p in sheet.pictures.values()]
+        _check_unique(picture for picture in pictures if picture.loose)
+        _check_unique(picture for picture in pictures if picture.atlas)
+        return pictures
 
     def document(self, width: float, height: float, markup: str) -> str:
         """A self-contained SVG document of `markup`, which may use anything of any sheet."""
@@ -199,6 +198,14 @@ class Library:
 def render(document: str, path: Path, scale: float = 1) -> None:
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(run_tool("rsvg-convert", f"--zoom={scale}", stdin=document.encode()))
+
+
+def _check_unique(pictures: Iterable[Picture]) -> None:
+    homes = {}
+    for picture in pictures:
+        home = homes.setdefault(picture.name, picture.sheet)
+        if home is not picture.sheet:
+            raise AssetError(f"{picture.name} is in both {home.name} and {picture.sheet.name}")
 
 
 def _use_defaults(user: Sheet, home: Sheet, identifier: str, styled: frozenset[str]) -> dict:
