@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Mailbox.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
+#include "engine/storage/Assets.h"
 
 namespace engine {
 
@@ -29,9 +31,11 @@ Scene* Director::runningScene() const {
 void Director::step() {
   if (!animating_) return;
   engineMailbox().runAll();
-  if (next_) switchScene();
+  const bool sceneChanges = next_ != nullptr;
+  if (sceneChanges) switchScene();
   scheduler_.advance(static_cast<float>(frameInterval_));
   releaseFrameObjects();
+  if (sceneChanges) assets().dropUnusedTextures();
 }
 
 void Director::draw() {

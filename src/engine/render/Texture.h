@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -10,17 +11,24 @@ namespace engine {
 /// A loaded picture file. `Assets` makes them, one for each file.
 class Texture : public Object {
  public:
-  Texture(std::string name, Size size) : name_(std::move(name)), size_(size) {}
+  Texture(std::string name, const std::filesystem::path& file, Size size);
 
   const std::string& name() const { return name_; }
+  /// Never used again, even when this texture has gone.
+  int id() const { return id_; }
+  /// The copy with one or with two pixels a point. The second need not exist.
+  std::filesystem::path file(int density) const;
   /// In points, however dense the copy that is drawn.
   Size size() const { return size_; }
-  /// Smooth or sharp filtering, for every sprite that shows this texture.
+  /// Smooth or sharp filtering, for every sprite that shows this texture. Sharp shows only on a sprite that
+  /// is scaled up a good deal.
   bool isSmooth() const { return smooth_; }
   void setSmooth(bool smooth) { smooth_ = smooth; }
 
  private:
   std::string name_;
+  std::filesystem::path file_;
+  int id_;
   Size size_;
   bool smooth_ = true;
 };

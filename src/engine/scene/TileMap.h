@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct TmxFile;
+
 /// A place in a tile layer. Rows count from the top.
 struct Cell {
   int column = 0;
@@ -16,6 +18,9 @@ struct Cell {
 /// One layer of a map. Tiles draw in bulk, except those whose sprite has been changed.
 class TileLayer : public Node {
  public:
+  TileLayer(std::shared_ptr<const TmxFile> file, int index, Texture* tileSet);
+  ~TileLayer() override;
+
   const std::string& name() const;
   int columns() const;
   int rows() const;
@@ -25,6 +30,22 @@ class TileLayer : public Node {
   /// The tile as a child sprite placed by its bottom-left corner, the same one every time; null where
   /// `gidAt` is 0. It may be moved, hidden, given actions or handed to another parent.
   Sprite* tileAt(Cell cell);
+
+ protected:
+  void draw(Renderer& renderer, const Transform& toWorld) override;
+
+ private:
+  class Tile;
+
+  int indexOf(Cell cell) const { return cell.row * columns() + cell.column; }
+  Rect rectOf(Cell cell) const;
+  Cell nearestCell(Vec2 local) const;
+  bool drawsInBulk(Cell cell) const;
+
+  std::shared_ptr<const TmxFile> file_;
+  int index_;
+  Ref<Texture> tileSet_;
+  std::vector<Ref<Tile>> tiles_;  // By cell; empty until the first is asked for.
 };
 
 /// A TMX map, placed by its bottom-left corner. Its layers are its children at z 0, 1, 2... in file order.
@@ -32,6 +53,7 @@ class TileMap : public Node {
  public:
   /// Null if the file does not load.
   static TileMap* create(std::string_view file);
+  TileMap(std::shared_ptr<const TmxFile> file, Texture* tileSet);
 
   int columns() const;
   int rows() const;
@@ -41,6 +63,10 @@ class TileMap : public Node {
   TileLayer* layer(std::string_view name) const;
   /// Empty if the tile has no such property.
   std::string_view tileProperty(int gid, std::string_view name) const;
+
+ private:
+  std::shared_ptr<const TmxFile> file_;
+  std::vector<Ref<TileLayer>> layers_;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/storage/PropertyList.h"
@@ -11,6 +14,8 @@
 namespace engine {
 
 class Renderer;
+class Typeface;
+struct TmxFile;
 
 /// The files that ship with the game, by their bare names; an absolute path is taken as it is.
 /// A file that is absent or damaged fails to load, and is noted in `missing`.
@@ -31,10 +36,36 @@ class Assets {
   Frame atlasFrame(std::string_view name);
   /// A null value on failure.
   PropertyList propertyList(std::string_view file);
+  /// Cached. Null on failure.
+  std::shared_ptr<const TmxFile> tmx(std::string_view file);
+  /// Cached. Null on failure.
+  std::shared_ptr<Typeface> typeface(std::string_view file);
+
+  /// Lets go of the textures that no node or frame holds. The director calls it after a change of scene.
+  void dropUnusedTextures();
 
   /// The shipped game stays silent about what it could not find; tests look here.
   void noteMissing(std::string_view what);
-  const std::set<std::string>& missing() const;
+  const std::set<std::string>& missing() const { return missing_; }
+
+ private:
+  template <class T>
+  using ByName = std::map<std::string, T, std::less<>>;
+
+  template <class T, class Load>
+  T cached(ByName<T>& cache, std::string_view file, Load load);
+  Texture* loadTexture(std::string_view file);
+  bool readAtlas(std::string_view plistFile);
+
+  std::filesystem::path folder_;
+  Renderer& renderer_;
+  ByName<Weak<Texture>> textures_;
+  std::vector<Ref<Texture>> keptTextures_;
+  ByName<bool> atlases_;
+  ByName<Frame> atlasFrames_;
+  ByName<std::shared_ptr<const TmxFile>> maps_;
+  ByName<std::shared_ptr<Typeface>> typefaces_;
+  std::set<std::string> missing_;
 };
 
 }  // namespace engine

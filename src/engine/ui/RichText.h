@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
@@ -22,12 +23,16 @@ class RichText : public Node {
   void append(Run run);
   void clear();
   const std::vector<Run>& runs() const { return runs_; }
+  void setSize(Size size) override;
 
  protected:
   void draw(Renderer& renderer, const Transform& toWorld) override;
 
  private:
+  void layOut();
+
   std::vector<Run> runs_;
+  TextLayout layout_;
 };
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gles/Image.h"
+
+namespace engine {
+
+class QuadBatch;
+class TextureStore;
+struct Slot;
+
+/// Draws with OpenGL ES 2. A context with a stencil buffer must be current for as long as this exists.
+class GlesRenderer final : public Renderer {
+ public:
+  /// Throws `std::runtime_error` if the context cannot compile the shaders.
+  GlesRenderer();
+  ~GlesRenderer() override;
+
+  /// The part of the surface that shows the game; the rest is black. At first it is the whole surface.
+  void setViewport(PixelRect viewport) { viewport_ = viewport; }
+  PixelRect viewport() const { return viewport_; }
+  /// What the viewport shows. Call it before the buffers are swapped.
+  Image readPixels() const { return readPixels(viewport_); }
+  Image readPixels(PixelRect area) const;
+  /// Of the last frame.
+  int drawCalls() const;
+
+  void beginFrame(Size visible) override;
+  void endFrame() override;
+  void fillRect(const Transform& toWorld, const Rect& rect, Color color) override;
+  void drawPicture(const Transform& toWorld, const Rect& rect, Texture& texture, const Rect& source,
+                   Color tint) override;
+  void drawGlyph(const Transform& toWorld, Vec2 pen, const Glyph& glyph, Color color) override;
+  void pushClip(const Rect& world) override;
+  void popClip() override;
+  void pushMask(float threshold) override;
+  void applyMask(bool inverted) override;
+  void popMask() override;
+  void preload(Texture& texture) override;
+  void reclaimMemory() override;
+
+ private:
+  PixelRect viewport_;
+};
+
+}  // namespace engine

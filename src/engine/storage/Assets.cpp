@@ -1,0 +1,112 @@
+#include "engine/storage/Assets.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/storage/Png.h"
+#include "engine/storage/TmxFile.h"
+#include "engine/text/Typeface.h"
+
+namespace engine {
+namespace {
+
+Rect toRect(const PropertyList& entry) {
+  return {entry["x"].toFloat(), entry["y"].toFloat(), entry["width"].toFloat(), entry["height"].toFloat()};
+}
+
+bool liesOn(const Texture& texture, const Rect& rect) {
+  const Rect whole = Rect::at({}, texture.size());
+  return rect.width > 0 && rect.height > 0 && whole.contains(rect.origin()) &&
+         whole.contains({rect.right(), rect.top()});
+}
+
+}  // namespace
+
+Assets::Assets(std::filesystem::path folder, Renderer& renderer)
+    : folder_(std::move(folder)), renderer_(renderer) {}
+
+Assets::~Assets() = default;
+
+template <class T, class Load>
+T Assets::cached(ByName<T>& cache, std::string_view file, Load load) {
+  if (const auto found = cache.find(file); found != cache.end() && found->second) return found->second;
+  const T loaded = load();
+  if (!loaded) noteMissing(file);
+  return cache[std::string(file)] = loaded;
+}
+
+std::filesystem::path Assets::pathOf(std::string_view file) const {
+  return folder_ / file;
+}
+
+bool Assets::exists(std::string_view file) const {
+  std::error_code error;
+  return is_regular_file(pathOf(file), error);
+}
+
+Texture* Assets::texture(std::string_view file) {
+  return cached(textures_, file, [&] { return loadTexture(file); });
+}
+
+Texture* Assets::loadTexture(std::string_view file) {
+  const auto size = measurePng(pathOf(file));
+  if (!size) return nullptr;
+  Texture* texture = keptTextures_.emplace_back(new Texture(std::string(file), pathOf(file), *size));
+  renderer_.preload(*texture);
+  return texture;
+}
+
+void Assets::dropUnusedTextures() {
+  keptTextures_.clear();
+  for (const auto& [name, survivor] : textures_) {
+    if (survivor) keptTextures_.emplace_back(survivor.get());
+  }
+  renderer_.reclaimMemory();
+}
+
+Frame Assets::picture(std::string_view file) {
+  Texture* loaded = texture(file);
+  return loaded ? Frame::whole(loaded) : Frame{};
+}
+
+bool Assets::loadAtlas(std::string_view plistFile) {
+  return cached(atlases_, plistFile, [&] { return readAtlas(plistFile); });
+}
+
+bool Assets::readAtlas(std::string_view plistFile) {
+  const PropertyList atlas = propertyList(plistFile);
+  Texture* sheet = atlas["frames"].isDictionary() ? texture(atlas["texture"].text()) : nullptr;
+  if (!sheet) return false;
+  ByName<Frame> frames;
+  for (const auto& [name, entry] : atlas["frames"].entries()) {
+    if (!liesOn(*sheet, toRect(entry))) return false;
+    frames[name] = {sheet, toRect(entry), name};
+  }
+  atlasFrames_.merge(frames);
+  return true;
+}
+
+Frame Assets::atlasFrame(std::string_view name) {
+  if (const auto found = atlasFrames_.find(name); found != atlasFrames_.end()) return found->second;
+  noteMissing(name);
+  return {};
+}
+
+PropertyList Assets::propertyList(std::string_view file) {
+  PropertyList list = PropertyList::load(pathOf(file));
+  if (list.isNull()) noteMissing(file);
+  return list;
+}
+
+std::shared_ptr<const TmxFile> Assets::tmx(std::string_view file) {
+  return cached(maps_, file, [&] { return TmxFile::load(pathOf(file)); });
+}
+
+std::shared_ptr<Typeface> Assets::typeface(std::string_view file) {
+  return cached(typefaces_, file, [&] { return Typeface::load(pathOf(file)); });
+}
+
+void Assets::noteMissing(std::string_view what) {
+  // An empty name is how a caller asks for no picture at all.
+  if (!what.empty()) missing_.emplace(what);
+}
+
+}  // namespace engine

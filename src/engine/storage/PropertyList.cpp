@@ -1,0 +1,94 @@
+#include "engine/storage/PropertyList.h"
+
+#include <charconv>
+#include <pugixml.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+PropertyList parse(pugi::xml_node element, int depth);
+
+PropertyList parseArray(pugi::xml_node array, int depth) {
+  PropertyList::Array items;
+  for (const pugi::xml_node element : array) {
+    if (element.type() != pugi::node_element) continue;
+    if (items.emplace_back(parse(element, depth)).isNull()) return {};
+  }
+  return PropertyList(std::move(items));
+}
+
+PropertyList parseDictionary(pugi::xml_node dictionary, int depth) {
+  PropertyList::Dictionary entries;
+  for (pugi::xml_node key = dictionary.first_child(); key; key = key.next_sibling().next_sibling()) {
+    if (key.type() != pugi::node_element) continue;
+    PropertyList value = parse(key.next_sibling(), depth);
+    if (std::string_view(key.name()) != "key" || value.isNull()) return {};
+    entries.insert_or_assign(key.child_value(), std::move(value));
+  }
+  return PropertyList(std::move(entries));
+}
+
+PropertyList parse(pugi::xml_node element, int depth) {
+  if (depth > kMaxDepth) return {};
+  const std::string kind = element.name();
+  if (kind == "dict") return parseDictionary(element, depth + 1);
+  if (kind == "array") return parseArray(element, depth + 1);
+  if (kind == "true" || kind == "false") return PropertyList(kind);
+  if (kind == "string" || kind == "integer" || kind == "real") return PropertyList(element.child_value());
+  return {};
+}
+
+template <class T, class Variant>
+const T& valueOrEmpty(const Variant& variant) {
+  static const T kEmpty;
+  const T* value = std::get_if<T>(&variant);
+  return value ? *value : kEmpty;
+}
+
+template <class Number>
+Number toNumber(const std::string& text) {
+  Number number = text == "true" ? 1 : 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number;
+}
+
+}  // namespace
+
+PropertyList PropertyList::load(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!is_regular_file(file, error)) return {};
+  pugi::xml_document document;
+  // A string may be nothing but blanks.
+  if (!document.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single)) return {};
+  return parse(document.child("plist").first_child(), 0);
+}
+
+const PropertyList& PropertyList::operator[](std::string_view key) const {
+  static const PropertyList kNull;
+  const auto found = entries().find(key);
+  return found == entries().end() ? kNull : found->second;
+}
+
+const PropertyList::Dictionary& PropertyList::entries() const {
+  return valueOrEmpty<Dictionary>(value_);
+}
+
+const PropertyList::Array& PropertyList::items() const {
+  return valueOrEmpty<Array>(value_);
+}
+
+const std::string& PropertyList::text() const {
+  return valueOrEmpty<std::string>(value_);
+}
+
+int PropertyList::toInt() const {
+  return toNumber<int>(text());
+}
+
+float PropertyList::toFloat() const {
+  return toNumber<float>(text());
+}
+
+}  // namespace engine

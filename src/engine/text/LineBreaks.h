@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+/// Whether a line may end with `before` and the next begin with `after`: after a space or a dash, and around
+/// Chinese characters, but never so that punctuation is parted from what it opens or closes.
+bool mayBreakBetween(char32_t before, char32_t after);
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/text/Typeface.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include <hb.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+int nextId() {
+  static int last = 0;
+  return ++last;
+}
+
+FT_F26Dot6 toFixed(float pixels) {
+  return std::lround(pixels * 64);
+}
+
+GlyphBitmap copyOf(const FT_GlyphSlotRec& slot) {
+  const FT_Bitmap& source = slot.bitmap;
+  GlyphBitmap bitmap{
+      slot.bitmap_left, slot.bitmap_top, static_cast<int>(source.width), static_cast<int>(source.rows), {}};
+  for (std::ptrdiff_t y = 0; y < bitmap.height; ++y) {
+    const std::uint8_t* row = source.buffer + y * source.pitch;
+    bitmap.coverage.insert(bitmap.coverage.end(), row, row + source.width);
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+/// FreeType, reading through a stream. Left to itself it maps the file, and a few hundred scattered glyphs
+/// then pull all of a large font into memory.
+class Typeface::Outlines {
+ public:
+  explicit Outlines(const std::filesystem::path& file) : file_(file, std::ios::binary) {
+    std::error_code error;
+    stream_.size = file_size(file, error);
+    stream_.descriptor.pointer = &file_;
+    stream_.read = read;
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream_;
+    if (!error && FT_Init_FreeType(&library_) == 0) FT_Open_Face(library_, &arguments, 0, &face_);
+  }
+  Outlines(const Outlines&) = delete;
+  Outlines& operator=(const Outlines&) = delete;
+  ~Outlines() { FT_Done_FreeType(library_); }
+
+  FT_Face face() const { return face_; }
+
+ private:
+  static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* into,
+                            unsigned long count) {
+    if (count == 0) return 0;
+    std::filebuf& file = *static_cast<std::ifstream*>(stream->descriptor.pointer)->rdbuf();
+    file.pubseekpos(static_cast<std::streamoff>(offset));
+    return file.sgetn(reinterpret_cast<char*>(into), static_cast<std::streamsize>(count));
+  }
+
+  std::ifstream file_;
+  FT_StreamRec stream_{};
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+};
+
+/// HarfBuzz, because FreeType cannot read the table in which OpenType fonts keep their kerning.
+class Typeface::Shaper {
+ public:
+  explicit Shaper(const std::filesystem::path& file) {
+    const Owned<hb_blob_t> blob(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
+    const Owned<hb_face_t> face(hb_face_create(blob.get(), 0), hb_face_destroy);
+    font_.reset(hb_font_create(face.get()));
+  }
+
+  /// In font units.
+  int kerning(char32_t left, char32_t right) { return width(left, right, true) - width(left, right, false); }
+
+ private:
+  int width(char32_t left, char32_t right, bool kerned) {
+    const std::array<hb_codepoint_t, 2> pair{left, right};
+    const std::array<hb_feature_t, 2> features{
+        {{HB_TAG('k', 'e', 'r', 'n'), kerned, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+         {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}}};
+    hb_buffer_clear_contents(buffer_.get());
+    hb_buffer_add_codepoints(buffer_.get(), pair.data(), pair.size(), 0, pair.size());
+    hb_buffer_set_direction(buffer_.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer_.get(), HB_SCRIPT_LATIN);
+    hb_shape(font_.get(), buffer_.get(), features.data(), features.size());
+    unsigned count = 0;
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_.get(), &count);
+    return count == pair.size() ? positions[0].x_advance + positions[1].x_advance : 0;
+  }
+
+  Owned<hb_font_t> font_{nullptr, hb_font_destroy};
+  Owned<hb_buffer_t> buffer_{hb_buffer_create(), hb_buffer_destroy};
+};
+
+std::shared_ptr<Typeface> Typeface::load(const std::filesystem::path& file) {
+  auto typeface = std::make_shared<Typeface>(file);
+  FT_Face face = typeface->outlines_->face();
+  return face && FT_IS_SCALABLE(face) ? typeface : nullptr;
+}
+
+Typeface::Typeface(const std::filesystem::path& file)
+    : id_(nextId()), file_(file), outlines_(std::make_unique<Outlines>(file)) {}
+
+Typeface::~Typeface() = default;
+
+Typeface::Character Typeface::find(char32_t code) {
+  if (const auto found = characters_.find(code); found != characters_.end()) return found->second;
+  FT_Face face = outlines_->face();
+  const unsigned glyph = FT_Get_Char_Index(face, code);
+  FT_Fixed advance = 0;
+  FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance);
+  return characters_[code] = {glyph, static_cast<float>(advance) / face->units_per_EM};
+}
+
+float Typeface::kerning(char32_t left, char32_t right) {
+  const std::uint64_t pair = std::uint64_t{left} << 32 | right;
+  if (const auto found = kernings_.find(pair); found != kernings_.end()) return found->second;
+  if (!shaper_) shaper_ = std::make_unique<Shaper>(file_);
+  return kernings_[pair] =
+             static_cast<float>(shaper_->kerning(left, right)) / outlines_->face()->units_per_EM;
+}
+
+GlyphBitmap Typeface::rasterize(unsigned glyph, float pixelSize, float shift) {
+  FT_Face face = outlines_->face();
+  FT_Vector offset{toFixed(shift), 0};
+  FT_Set_Transform(face, nullptr, &offset);
+  if (FT_Set_Char_Size(face, 0, toFixed(pixelSize), 0, 0) != 0) return {};
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+  return copyOf(*face->glyph);
+}
+
+}  // namespace engine
