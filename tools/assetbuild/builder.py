@@ -18,6 +18,7 @@ KINDS = {
     "art": ("pictures", ["art", "maps"]),
     "text": ("texts", ["text"]),
     "shapes": ("shapes", ["shapes", "art"]),
+    "sound": ("sound", ["music", "effects"]),
     "fonts": ("fonts", ["text"]),
 }
 
