@@ -10,4 +10,6 @@ std::function<void(const Failure&)> reportFailure = [](const Failure& failure) {
   std::_Exit(EXIT_FAILURE);
 };
 
+std::function<std::string()> runName = [] { return "run"; };
+
 }  // namespace engine

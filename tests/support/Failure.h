@@ -22,4 +22,7 @@ class Failure : public std::runtime_error {
 /// process; the tests' `main` makes it fail the running test.
 extern std::function<void(const Failure&)> reportFailure;
 
+/// The name of the running test. The tests' `main` sets it.
+extern std::function<std::string()> runName;
+
 }  // namespace engine

@@ -26,6 +26,10 @@ class Input {
   /// Cancels every touch and releases every key.
   void releaseAll();
 
+  /// False until all have heard a finger's `began`. A node that leaves the scene in mid-touch never hears the
+  /// end; this is how it finds out.
+  bool isDown(int finger) const { return fingers_.contains(finger); }
+
  private:
   struct Claim {
     Weak<Node> node;

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Director.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -76,9 +78,8 @@ void Button::cancelPress() {
 }
 
 bool Button::touchBegan(const Touch& touch) {
-  // The same finger cannot go down twice: if it seems to, the button left the scene in mid-press.
-  if (finger_ && finger_ != touch.finger) return false;
   if (!enabled_ || !touchEnabled_ || !isShown() || !isUnder(touch.location)) return false;
+  if (finger_ && director().input().isDown(*finger_)) return true;  // Swallowed, and otherwise ignored.
   finger_ = touch.finger;
   highlight(true);
   notify(TouchPhase::Began);

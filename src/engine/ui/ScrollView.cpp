@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -63,7 +65,8 @@ void ScrollView::drawTree(Renderer& renderer, const Transform& toWorld) {
 }
 
 bool ScrollView::grab(const Touch& touch) {
-  if (!followsFinger_ || finger_ || !isShown() || !isInWindow(touch.location)) return false;
+  if (finger_ && director().input().isDown(*finger_)) return false;
+  if (!followsFinger_ || !isShown() || !isInWindow(touch.location)) return false;
   finger_ = touch.finger;
   setOffset(offset());
   return true;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <variant>
+
+#include "game/Prelude.h"
+#include "support/Driver.h"
+#include "support/RecordingJavaSide.h"
+
+namespace engine {
+class Application;
+class OffscreenSurface;
+}  // namespace engine
+
+namespace game {
+
+struct PilotOptions {
+  using Setting = std::pair<std::string_view, std::variant<bool, int, std::string>>;
+
+  /// The visible width, 640 to 1067.
+  int width = 800;
+  /// The device's: "en", "zh_cn" or "zh_tw". Left empty, it is $TUMBLEWICK_LANGUAGE or else "en".
+  std::string language{};
+  /// What earlier launches have left in the store: `{{"key", true}, {"other", 3}}`.
+  std::vector<Setting> settings{};
+  /// Whether every frame is really drawn, offscreen.
+  bool drawn = false;
+  /// The height of drawn pictures, in pixels.
+  int pixelHeight = 480;
+};
+
+/// Plays the real game with the real assets and no window. See `Driver` for most of what it can do.
+///
+///     Pilot pilot({.width = 640});
+///     pilot.until([&] { return pilot.picture("Button_start.png"); });
+///     pilot.tap(pilot.picture("Button_start.png"));
+///
+/// When a launch ends, the test fails if the game has asked for an asset that is missing or leaked an object;
+/// so a `Ref` must not outlive the pilot.
+///
+/// With TUMBLEWICK_SHOTS=folder, it saves a picture of each second of play in a subfolder named after the
+/// test.
+class Pilot : public Driver {
+ public:
+  /// Launches the game and runs its first frame.
+  explicit Pilot(PilotOptions options = {}, Caller caller = Caller::current());
+  ~Pilot() override;
+
+  /// Ends the game and launches it again on the same settings.
+  void relaunch();
+
+  /// Answers the share that the game has started, and lets the answer arrive.
+  void completeShare(bool succeeded, Caller caller = Caller::current());
+  /// Saves `name`.png with the other shots, if TUMBLEWICK_SHOTS is set.
+  void shot(std::string_view name);
+  Application& application() { return *application_; }
+
+  RecordingJavaSide java;
+
+ protected:
+  void afterStep() override;
+
+ private:
+  void speak(std::string_view language);
+  void launch();
+  void shutDown();
+
+  PilotOptions options_;
+  Caller origin_;
+  std::filesystem::path shotFolder_;
+  std::unique_ptr<Application> application_;
+  int sharesCompleted_ = 0;
+};
+
+}  // namespace game
