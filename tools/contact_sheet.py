@@ -7,6 +7,7 @@ from fnmatch import fnmatchcase
 from pathlib import Path
 
 from assetbuild.jobs import ASSETS, AssetError
+from assetbuild.maps import LibraryWithMaps
 from assetbuild.pictures import pack
 from assetbuild.sheets import Library, Picture, render
 
@@ -63,7 +64,7 @@ def main() -> None:
     parser.add_argument("patterns", nargs="+", help="sheets or pictures: hero.svg 'Slime_*'")
     options = parser.parse_intermixed_args()
     try:
-        library = Library(ASSETS)
+        library = LibraryWithMaps(ASSETS)
         pictures = choose(library.pictures(), options.patterns)
         render(contact_sheet(library, pictures, options.scale), options.out, options.scale)
     except AssetError as error:

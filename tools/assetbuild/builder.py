@@ -16,6 +16,7 @@ from .jobs import AssetError, Job
 # Each kind's module, and the folders of assets/ that it reads.
 KINDS = {
     "art": ("pictures", ["art", "maps"]),
+    "maps": ("maps", ["maps", "art"]),
     "text": ("texts", ["text"]),
     "shapes": ("shapes", ["shapes", "art"]),
     "sound": ("sound", ["music", "effects"]),

@@ -7,13 +7,14 @@ from collections.abc import Iterator, Sequence
 from pathlib import Path
 
 from .jobs import Job, file_job
+from .maps import LibraryWithMaps
 from .sheets import Library, Picture, render
 
 _ATLAS_PADDING = 2
 
 
 def plan(assets: Path) -> Iterator[Job]:
-    library = Library(assets)
+    library = LibraryWithMaps(assets)
     atlases = defaultdict(list)
     for picture in library.pictures():
         if picture.loose:

@@ -5,7 +5,7 @@ from collections.abc import Iterator
 from pathlib import Path
 
 from .jobs import AssetError, Job, file_job, read_toml
-from .sheets import Library, Picture
+from .sheets import Library
 
 Point = tuple[float, float]
 
@@ -16,13 +16,13 @@ _KEYS = {"picture", "anchor", "polygons", "mirror_of", *_MATERIAL}
 
 
 def plan(assets: Path) -> Iterator[Job]:
-    pictures = {picture.name: picture for picture in Library(assets).pictures() if picture.loose}
+    library = Library(assets)
     for path in sorted(assets.glob("shapes/*.toml")):
         source = read_toml(path)
         bodies = {}
         for name in source:
             try:
-                bodies[name] = _body(name, source, pictures)
+                bodies[name] = _body(name, source, library)
             except (AssetError, TypeError, ValueError) as error:
                 raise AssetError(f"{path.name}: {name}: {error}") from None
         metadata = {"format": "1", "ptm_ratio": str(_POINTS_PER_METRE)}
@@ -30,14 +30,12 @@ def plan(assets: Path) -> Iterator[Job]:
         yield file_job(f"{path.stem}.plist", contents)
 
 
-def _body(name: str, source: dict, pictures: dict[str, Picture]) -> dict:
+def _body(name: str, source: dict, library: Library) -> dict:
     original = source[name].get("mirror_of", name)
     table = source.get(original, {}) | source[name]
     if "polygons" not in table or table.keys() - _KEYS:
         raise AssetError(f"needs polygons, and may have only {', '.join(sorted(_KEYS))}")
-    picture = pictures.get(table.get("picture", original))
-    if not picture:
-        raise AssetError("there is no picture for this body")
+    picture = library.picture(table.get("picture", original))
 
     facing = 1 if original == name else -1
     # A body's origin is its sprite's anchor point, so `anchor` must be the one the game sets.

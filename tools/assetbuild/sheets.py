@@ -1,12 +1,16 @@
 """Reads SVG sheets, and cuts from them documents that hold just what some pictures need."""
 
+import base64
 import re
 import xml.etree.ElementTree as ET
 from collections.abc import Iterable
 from dataclasses import dataclass
+from functools import cache, cached_property
 from pathlib import Path
 
 from .jobs import AssetError, run_tool
+
+WHOLE_SHEET = "whole"  # The id that a reference with no "#" stands for.
 
 # The inherited properties, with the values that they have unless a sheet's root says otherwise.
 _INITIAL_STYLE = {
@@ -29,6 +33,7 @@ _INITIAL_STYLE = {
 }
 _NOT_STYLE = {"width", "height", "viewBox", "version", "id"}
 _URL = re.compile(r"""url\(['"]?([^)'"]*#[^)'"]+)['"]?\)""")
+_FLATTENED = re.compile(r"data:image/svg\+xml;base64,([\w+/=]+)")
 _CSS_COMMENT = re.compile(r"/\*.*?\*/", re.DOTALL)
 _CSS_RULE = re.compile(r"([^{}]+)\{([^{}]*)\}")
 
@@ -105,17 +110,25 @@ class Library:
 
     def sheet(self, name: str) -> Sheet:
         if name not in self._sheets:
-            if name not in self._paths:
-                raise AssetError(f"there is no sheet {name}")
-            self._sheets[name] = Sheet(name, self._paths[name].read_text(encoding="utf-8"))
+            self._sheets[name] = self._read(name)
         return self._sheets[name]
 
     def pictures(self) -> list[Picture]:
         """Every picture. Files and atlas frames are looked up apart, so they may share a name."""
         pictures = [p for sheet in map(self.sheet, self._paths) for p in sheet.pictures.values()]
-        _check_unique(picture for picture in pictures if picture.loose)
+        _check_unique(picture for picture in pictures if picture.loose or not picture.atlas)
         _check_unique(picture for picture in pictures if picture.atlas)
         return pictures
+
+    def picture(self, name: str) -> Picture:
+        if name not in self._by_name:
+            raise AssetError(f"there is no picture {name}")
+        return self._by_name[name]
+
+    def numbered_pictures(self, prefix: str) -> list[Picture]:
+        """The pictures whose names are the prefix and one digit."""
+        names = (f"{prefix}{digit}" for digit in range(10))
+        return [self._by_name[name] for name in names if name in self._by_name]
 
     def document(self, width: float, height: float, markup: str) -> str:
         """A self-contained SVG document of `markup`, which may use anything of any sheet."""
@@ -129,6 +142,16 @@ class Library:
             f' viewBox="0 0 {width} {height}"{_attributes(_INITIAL_STYLE)}>'
             f"<defs>{definitions}</defs>{body.markup}</svg>"
         )
+
+    def _read(self, name: str) -> Sheet:
+        if name not in self._paths:
+            raise AssetError(f"there is no sheet {name}")
+        return Sheet(name, self._paths[name].read_text(encoding="utf-8"))
+
+    @cached_property
+    def _by_name(self) -> dict[str, Picture]:
+        """All but the pictures that are only in an atlas."""
+        return {p.name: p for p in self.pictures() if p.loose or not p.atlas}
 
     def _closure(self, needs: Iterable[tuple[Sheet, str]]) -> dict[Sheet, dict[str, str]]:
         """The markup, by sheet and id, of all that is needed directly or through other parts."""
@@ -186,6 +209,7 @@ class Library:
 
     def _resolve(self, sheet: Sheet, reference: str) -> tuple[Sheet, str]:
         name, _, identifier = reference.partition("#")
+        identifier = identifier or WHOLE_SHEET
         try:
             home = self.sheet(name) if name else sheet
         except AssetError as error:
@@ -197,7 +221,24 @@ class Library:
 
 def render(document: str, path: Path, scale: float = 1) -> None:
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(run_tool("rsvg-convert", f"--zoom={scale}", stdin=document.encode()))
+    path.write_bytes(rasterise(document, scale))
+
+
+def rasterise(document: str, scale: float = 1) -> bytes:
+    document = _FLATTENED.sub(lambda match: _png_address(match[1]), document)
+    return run_tool("rsvg-convert", f"--zoom={scale}", stdin=document.encode())
+
+
+def flattened(document: str, width: int, height: int) -> str:
+    """Markup that shows a document as one bitmap, which is not made until it is rendered."""
+    address = "data:image/svg+xml;base64," + base64.b64encode(document.encode()).decode()
+    return f'<image width="{width}" height="{height}" href="{address}"/>'
+
+
+@cache
+def _png_address(encoded_document: str) -> str:
+    png = rasterise(base64.b64decode(encoded_document).decode(), scale=2)
+    return "data:image/png;base64," + base64.b64encode(png).decode()
 
 
 def _check_unique(pictures: Iterable[Picture]) -> None:
@@ -216,7 +257,7 @@ def _use_defaults(user: Sheet, home: Sheet, identifier: str, styled: frozenset[s
     """
     style = _INITIAL_STYLE | home.style
     if identifier in home.pictures:
-        defaults = style
+        defaults = style | {"overflow": "hidden"}  # The renderer reads this from the <use>.
     elif home is user:
         defaults = {}
     else:
