@@ -15,7 +15,7 @@ class Contact {
   Contact() = default;
   Contact(b2Contact& live, bool mainIsA);
 
-  /// From the main object toward the other.
+  /// From the main object toward the other. Zero between two circles, and once they have parted.
   Vec2 normal;
   /// Where they touch, in pixels. Only the first `pointCount` are set: none once they have parted.
   std::array<Vec2, 2> points{};

@@ -46,7 +46,7 @@ class GameObject : public Sprite, public CooBase {
   // The two halves of the tag. `setTag` overwrites both.
 
   ObjectType getType() const { return typeOf(this); }
-  void setType(ObjectType type);
+  void setType(ObjectType type) { setTypeOf(this, type); }
   int stageTag() const { return stageTagOf(this); }
   void setStageTag(int stageTag) { setStageTagOf(this, stageTag); }
 

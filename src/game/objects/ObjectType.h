@@ -27,6 +27,7 @@ enum class BodyType { Static = 0, Kinematic = 1, Dynamic = 2 };
 
 /// Null, and a node that was never given a type, count as ground.
 ObjectType typeOf(const Node* node);
+void setTypeOf(Node* node, ObjectType type);
 
 /// Whether objects of this type hear of their contacts.
 constexpr bool hearsContacts(ObjectType type) {
