@@ -13,6 +13,14 @@ bool isListening(const Node* node) {
   return node && node->isRunning();
 }
 
+/// A listener that is added meanwhile does not hear the event that made it.
+template <class Listener>
+std::vector<Listener*> snapshot(std::list<Listener>& listeners) {
+  std::vector<Listener*> present;
+  for (Listener& listener : listeners) present.push_back(&listener);
+  return present;
+}
+
 }  // namespace
 
 void Input::touchDown(int finger, Vec2 location) {
@@ -24,12 +32,9 @@ void Input::touchDown(int finger, Vec2 location) {
 
 void Input::offer(Finger& finger) const {
   for (Node* node : listeningNodes()) {
-    auto listener = node->agenda_->touchListeners.begin();
-    // A listener that is added meanwhile does not hear the touch that made it.
-    for (auto left = node->agenda_->touchListeners.size(); left > 0 && node->isRunning();
-         --left, ++listener) {
-      if (!listener->began || !listener->began(finger.touch)) continue;
-      finger.claims.push_back({node, &*listener});
+    for (TouchListener* listener : snapshot(node->agenda_->touchListeners)) {
+      if (!node->isRunning() || !listener->began || !listener->began(finger.touch)) continue;
+      finger.claims.push_back({node, listener});
       if (listener->swallows) return;
     }
   }
@@ -76,8 +81,8 @@ void Input::releaseAll() {
 
 void Input::sendKey(Key key, std::function<void(Key)> KeyListener::*handler) const {
   for (Node* node : listeningNodes()) {
-    for (const KeyListener& listener : node->agenda_->keyListeners) {
-      if (node->isRunning() && listener.*handler) (listener.*handler)(key);
+    for (const KeyListener* listener : snapshot(node->agenda_->keyListeners)) {
+      if (node->isRunning() && listener->*handler) (listener->*handler)(key);
     }
   }
 }

@@ -23,7 +23,7 @@ constexpr int kChannels = 48;
 constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
 /// A larger file is taken for music, which is streamed and needs no decoding ahead.
-constexpr std::uintmax_t kLargestEffectBytes = 160'000;
+constexpr std::uintmax_t kLargestEffectBytes = 300'000;
 
 using Effect = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
