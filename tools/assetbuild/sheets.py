@@ -194,7 +194,7 @@ class Library:
             result = ET.Element(element.tag, values)
             result.text = element.text
             result.tail = None if element is original else element.tail
-            result.extend(copy(child, styled.union(element.attrib)) for child in element)
+            result.extend([copy(child, styled.union(element.attrib)) for child in element])
             return result
 
         return _Fragment(ET.tostring(copy(original, frozenset()), encoding="unicode"), needs)
