@@ -10,7 +10,6 @@ namespace engine {
 
 class QuadBatch;
 class TextureStore;
-struct Slot;
 
 /// Draws with OpenGL ES 2. A context with a stencil buffer must be current for as long as this exists.
 class GlesRenderer final : public Renderer {
@@ -43,7 +42,18 @@ class GlesRenderer final : public Renderer {
   void reclaimMemory() override;
 
  private:
+  Transform toPixels(const Transform& toWorld) const;
+  bool isInView(const Transform& toPixels, const Rect& rect) const;
+  void clear(Color color);
+  void applyClip();
+  void testMasks();
+
+  std::unique_ptr<TextureStore> store_;
+  std::unique_ptr<QuadBatch> batch_;
   PixelRect viewport_;
+  Vec2 pixelsPerPoint_;
+  std::vector<Rect> clips_;  // In pixels of the viewport.
+  std::vector<bool> masks_;  // Whether each is inverted. The nth has the nth bit of the stencil buffer.
 };
 
 }  // namespace engine

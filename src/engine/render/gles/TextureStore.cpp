@@ -1,0 +1,125 @@
+#include "engine/render/gles/TextureStore.h"
+
+#include <algorithm>
+
+#include "engine/render/Texture.h"
+#include "engine/text/Typeface.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSideInPoints = 1024;
+constexpr int kFewestPicturesOnAPage = 4;
+
+Color premultiplied(Color color) {
+  return color.a == 255 ? color : color * Color{color.a, color.a, color.a, 255};
+}
+
+Image withBorder(const Image& source) {
+  constexpr int kBorder = TextureStore::kPictureBorder;
+  const int width = source.width();
+  Image image(width + 2 * kBorder, source.height() + 2 * kBorder);
+  for (int y = -1; y <= source.height(); ++y) {
+    const Color* from = &source.at(0, std::clamp(y, 0, source.height() - 1));
+    Color* row = &image.at(kBorder, y + kBorder);
+    std::transform(from, from + width, row, premultiplied);
+    row[-1] = row[0];
+    row[width] = row[width - 1];
+  }
+  return image;
+}
+
+/// White, with a clear texel all round.
+Image toImage(const GlyphBitmap& bitmap) {
+  Image image(bitmap.width + 2, bitmap.height + 2);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      const std::uint8_t coverage = bitmap.coverage[y * bitmap.width + x];
+      image.at(x + 1, y + 1) = {coverage, coverage, coverage, coverage};
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+void TextureStore::clear(int density) {
+  density_ = density;
+  pictures_.clear();
+  letters_.clear();
+  sharedPages_.clear();
+  ownPages_.clear();
+  preloaded_ = 0;
+}
+
+void TextureStore::preload(Texture& texture) {
+  textures_.emplace_back(&texture);
+}
+
+void TextureStore::finishPreloading() {
+  const auto waiting = [this] { return textures_.begin() + static_cast<std::ptrdiff_t>(preloaded_); };
+  textures_.erase(std::remove_if(waiting(), textures_.end(), [](Texture* texture) { return !texture; }),
+                  textures_.end());
+  // Tall ones first leave the fewest gaps.
+  std::sort(waiting(), textures_.end(),
+            [](Texture* a, Texture* b) { return a->size().height > b->size().height; });
+  while (preloaded_ < textures_.size()) picture(*textures_[preloaded_++], density_);
+}
+
+const TextureStore::Picture& TextureStore::picture(const Texture& texture, int density) {
+  const std::pair key{texture.id(), density};
+  if (const auto found = pictures_.find(key); found != pictures_.end()) return found->second;
+  const Picture loaded = loadPicture(texture, density);
+  return pictures_[key] = loaded;
+}
+
+TextureStore::Picture TextureStore::loadPicture(const Texture& texture, int density) {
+  std::optional<Image> image = Image::load(texture.file(density));
+  if (!image) return density > 1 ? picture(texture, 1) : Picture{};
+  const float texelsPerPoint = static_cast<float>(image->width()) / texture.size().width;
+  image = withBorder(*image);
+  const auto [page, corner] = place(*image);
+  return {page, corner + Vec2{kPictureBorder, kPictureBorder}, texelsPerPoint};
+}
+
+const TextureStore::Letter& TextureStore::letter(Typeface& typeface, unsigned glyph, float pixelSize,
+                                                 int phase) {
+  const auto [entry, isNew] = letters_.try_emplace({typeface.id(), glyph, pixelSize, phase});
+  if (!isNew) return entry->second;
+  const GlyphBitmap bitmap = typeface.rasterize(glyph, pixelSize, static_cast<float>(phase) / kPhases);
+  if (bitmap.coverage.empty()) return entry->second;
+  const auto [page, corner] = place(toImage(bitmap));
+  const Rect box{bitmap.left, bitmap.top - bitmap.height, bitmap.width, bitmap.height};
+  return entry->second = {page, corner + Vec2{1, 1}, box};
+}
+
+Page* TextureStore::pageWithWhite(const Page* wanted) {
+  for (Page& page : sharedPages_) {
+    if (&page == wanted) return &page;
+  }
+  return sharedPages_.empty() ? &addSharedPage() : &sharedPages_.front();
+}
+
+std::pair<Page*, Vec2> TextureStore::place(const Image& image) {
+  const bool shares = image.width() * image.height() <= pageSide() * pageSide() / kFewestPicturesOnAPage &&
+                      image.width() <= pageSide() && image.height() <= pageSide() / 2;
+  if (shares) {
+    for (Page& page : sharedPages_) {
+      if (const auto corner = page.add(image)) return {&page, *corner};
+    }
+  }
+  Page& page = shares ? addSharedPage() : ownPages_.emplace_back(image.width(), image.height());
+  return {&page, page.add(image).value()};
+}
+
+Page& TextureStore::addSharedPage() {
+  Page& page = sharedPages_.emplace_back(pageSide(), pageSide());
+  page.add(Image(3, 3, kWhite));
+  return page;
+}
+
+int TextureStore::pageSide() const {
+  return kPageSideInPoints * density_;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <tuple>
+
+#include "engine/core/Object.h"
+#include "engine/render/gles/Page.h"
+
+namespace engine {
+
+class Texture;
+class Typeface;
+
+/// Keeps pictures and glyphs in GL textures, with premultiplied alpha. All but the largest share pages, so
+/// that a frame takes few draw calls. What it hands out is good until `clear`.
+class TextureStore {
+ public:
+  /// Around a picture lie a copy of its edge and then a clear texel, so that filtering can keep the edge hard
+  /// or let it fade.
+  static constexpr int kPictureBorder = 2;
+  /// Every shared page is white here.
+  static constexpr Vec2 kWhiteTexel{1.5f, 1.5f};
+
+  struct Picture {
+    Page* page = nullptr;  ///< Null if the file could not be decoded.
+    Vec2 corner;
+    float texelsPerPoint = 1;
+  };
+
+  struct Letter {
+    Page* page = nullptr;  ///< Null for a blank.
+    Vec2 corner;
+    Rect box;  ///< In texels from the pen, y up.
+  };
+
+  /// How many places within a pixel a glyph can start at.
+  static constexpr int kPhases = 4;
+
+  /// Forgets all that is stored. Textures that still exist come back, `density` texels a point.
+  void clear(int density);
+  int density() const { return density_; }
+
+  void preload(Texture& texture);
+  void finishPreloading();
+
+  /// Falls back on the plain copy of a picture that has no dense one.
+  const Picture& picture(const Texture& texture, int density);
+  const Letter& letter(Typeface& typeface, unsigned glyph, float pixelSize, int phase);
+  /// `wanted` if it is a shared page, and another one if not.
+  Page* pageWithWhite(const Page* wanted);
+
+ private:
+  Picture loadPicture(const Texture& texture, int density);
+  std::pair<Page*, Vec2> place(const Image& image);
+  Page& addSharedPage();
+  int pageSide() const;
+
+  int density_ = 1;
+  std::list<Page> sharedPages_;
+  std::list<Page> ownPages_;
+  std::map<std::pair<int, int>, Picture> pictures_;
+  std::map<std::tuple<int, unsigned, float, int>, Letter> letters_;
+  std::vector<Weak<Texture>> textures_;
+  std::size_t preloaded_ = 0;
+};
+
+}  // namespace engine
