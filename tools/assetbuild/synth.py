@@ -100,7 +100,8 @@ def voice(sounds, pitches, rng, size=1.0, breath=0.05, rasp=0.0):
     mouths = [_FORMANTS[letter] for letter in vowels.rjust(len(sounds), vowels[0])]
     for track, width in zip(zip(*mouths), _FORMANT_WIDTHS):
         _resonate(samples, glide([size * hertz for hertz in track], count), width * size)
-    return samples
+    # The formants above the fourth are left out, so the treble that they would add is put back.
+    return [sample - 0.88 * last for last, sample in zip([0.0, *samples], samples)]
 
 
 def _resonate(samples, centres, width):
