@@ -1,9 +1,12 @@
 #include "support/Pilot.h"
 
+#include <SDL_error.h>
 #include <fmt/format.h>
 
 #include <cstdlib>
 
+#include "engine/render/gles/GlesRenderer.h"
+#include "engine/render/gles/OffscreenSurface.h"
 #include "engine/storage/Assets.h"
 #include "game/app/AppDelegate.h"
 #include "game/services/ShareManager.h"
@@ -50,6 +53,7 @@ Pilot::Pilot(PilotOptions options, Caller caller)
 }
 
 Pilot::~Pilot() {
+  if (!application_) return;
   if (std::uncaught_exceptions() > 0) shot("failure");
   shutDown();
 }
@@ -72,9 +76,16 @@ void Pilot::speak(std::string_view language) {
 void Pilot::launch() {
   application_ = createApplication(java);
   const Size screen{std::round(options_.width * options_.pixelHeight / kVisibleHeight), options_.pixelHeight};
-  startEngine(screen);
-  if (!application_->launch()) fail("the game did not launch", origin_);
+  if (options_.drawn || !shotFolder_.empty()) openScreen(screen);
+  startEngine(screen, renderer_.get());
+  if (!application_->launch()) reportFailure({"the game did not launch", origin_});
   director().step();
+}
+
+void Pilot::openScreen(Size pixels) {
+  surface_ = OffscreenSurface::create(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  if (!surface_) throw Failure(fmt::format("cannot draw offscreen: {}", SDL_GetError()), origin_);
+  renderer_ = std::make_unique<GlesRenderer>();
 }
 
 void Pilot::shutDown() {
@@ -84,6 +95,8 @@ void Pilot::shutDown() {
   if (const int leaked = stopEngine())
     reportFailure({fmt::format("{} objects have leaked", leaked), origin_});
   application_.reset();
+  renderer_.reset();
+  surface_.reset();
 }
 
 void Pilot::afterStep() {
@@ -93,7 +106,12 @@ void Pilot::afterStep() {
   if (onTheSecond) shot(fmt::format("{:03}", frameCount() / kFramesPerSecond));
 }
 
-void Pilot::shot(std::string_view) {}
+void Pilot::shot(std::string_view name) {
+  if (shotFolder_.empty()) return;
+  director().draw();
+  const std::filesystem::path file = shotFolder_ / fmt::format("{}.png", name);
+  if (!renderer_->readPixels().savePng(file)) reportFailure({"cannot save " + file.string(), origin_});
+}
 
 void Pilot::completeShare(bool succeeded, Caller caller) {
   if (sharesCompleted_++ >= java.shares) fail("the game has started no share", caller);

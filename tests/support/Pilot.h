@@ -8,6 +8,7 @@
 
 namespace engine {
 class Application;
+class GlesRenderer;
 class OffscreenSurface;
 }  // namespace engine
 
@@ -31,14 +32,14 @@ struct PilotOptions {
 /// Plays the real game with the real assets and no window. See `Driver` for most of what it can do.
 ///
 ///     Pilot pilot({.width = 640});
-///     pilot.until([&] { return pilot.picture("Button_start.png"); });
-///     pilot.tap(pilot.picture("Button_start.png"));
+///     pilot.until([&] { return pilot.label(localized("CANCEL")); });
+///     pilot.tap(pilot.label(localized("CANCEL")));
 ///
 /// When a launch ends, the test fails if the game has asked for an asset that is missing or leaked an object;
 /// so a `Ref` must not outlive the pilot.
 ///
 /// With TUMBLEWICK_SHOTS=folder, it saves a picture of each second of play in a subfolder named after the
-/// test.
+/// test, and "failure.png" if a `Failure` ends it.
 class Pilot : public Driver {
  public:
   /// Launches the game and runs its first frame.
@@ -53,6 +54,8 @@ class Pilot : public Driver {
   /// Saves `name`.png with the other shots, if TUMBLEWICK_SHOTS is set.
   void shot(std::string_view name);
   Application& application() { return *application_; }
+  /// Null unless the game is drawn or shots are taken.
+  GlesRenderer* renderer() const { return renderer_.get(); }
 
   RecordingJavaSide java;
 
@@ -62,11 +65,14 @@ class Pilot : public Driver {
  private:
   void speak(std::string_view language);
   void launch();
+  void openScreen(Size pixels);
   void shutDown();
 
   PilotOptions options_;
   Caller origin_;
   std::filesystem::path shotFolder_;
+  std::unique_ptr<OffscreenSurface> surface_;
+  std::unique_ptr<GlesRenderer> renderer_;
   std::unique_ptr<Application> application_;
   int sharesCompleted_ = 0;
 };

@@ -1,0 +1,69 @@
+#include "host/desktop/Environment.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "host/desktop/StartError.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view upTo(std::string_view text, std::string_view separators) {
+  return text.substr(0, text.find_first_of(separators));
+}
+
+/// As gettext chooses it: the first of LANGUAGE goes before any locale but "C".
+std::string_view localeName() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const std::string_view name = environment(variable);
+    if (name.empty()) continue;
+    const std::string_view preferred = upTo(environment("LANGUAGE"), ":");
+    return preferred.empty() || name == "C" || name == "POSIX" ? name : preferred;
+  }
+  return "C";
+}
+
+bool writesTraditionalChinese(std::string_view name) {
+  const auto has = [name](std::string_view mark) { return name.find(mark) != name.npos; };
+  return !has("Hans") && std::ranges::any_of(std::array{"Hant", "TW", "HK", "MO"}, has);
+}
+
+fs::path dataFolder() {
+  if (const fs::path chosen = environment("XDG_DATA_HOME"); chosen.is_absolute()) return chosen;
+  const fs::path home = environment("HOME");
+  return home.empty() ? home : home / ".local/share";
+}
+
+}  // namespace
+
+std::string_view environment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? value : "";
+}
+
+Locale userLocale() {
+  const std::string_view name = upTo(localeName(), ".@");
+  const std::string_view language = upTo(name, "_-");
+  if (language == "zh")
+    return writesTraditionalChinese(name) ? Locale::TraditionalChinese : Locale::SimplifiedChinese;
+  return language == "en" || language == "C" || language == "POSIX" ? Locale::English : Locale::Other;
+}
+
+fs::path settingsFile() {
+  const fs::path folder = dataFolder();
+  return folder.empty() ? folder : folder / "tumblewick/settings.xml";
+}
+
+fs::path findAssetFolder() {
+  std::error_code error;
+  const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
+  if (!fs::is_directory(folder, error) || fs::is_empty(folder, error)) {
+    throw StartError("no assets in " + folder.string() + "; ./run.sh builds them");
+  }
+  return folder;
+}
+
+}  // namespace desktop

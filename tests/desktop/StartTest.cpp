@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "desktop/Process.h"
+#include "host/desktop/Environment.h"
+#include "host/desktop/Options.h"
+#include "host/desktop/StartError.h"
+#include "support/TempFolder.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using Words = std::vector<std::string_view>;
+
+TEST(OptionsTest, ReadsSizeAndFullscreen) {
+  const Options plain = Options::parse({});
+  EXPECT_EQ(std::tuple(plain.width, plain.height, plain.fullscreen), std::tuple(1280, 768, false));
+  const Options both = Options::parse(Words{"--size", "640x480", "--fullscreen"});
+  EXPECT_EQ(std::tuple(both.width, both.height, both.fullscreen), std::tuple(640, 480, true));
+  EXPECT_EQ(Options::parse(Words{"--size=900x500"}).height, 500);
+}
+
+TEST(OptionsTest, RefusesWhatIsNoSize) {
+  for (const char* size : {"", "800", "800x", "x480", "0x480", "-800x480", "800x480x2", "99999999999x480"}) {
+    EXPECT_THROW(Options::parse(Words{"--size", size}), StartError) << size;
+  }
+  EXPECT_THROW(Options::parse(Words{"--size"}), StartError);
+}
+
+/// Replaces the whole environment while it lives.
+class WithEnvironment {
+ public:
+  explicit WithEnvironment(std::vector<const char*> settings) : settings_(std::move(settings)) {
+    settings_.push_back(nullptr);
+    environ = const_cast<char**>(settings_.data());
+  }
+  ~WithEnvironment() { environ = saved_; }
+
+ private:
+  char** saved_ = environ;
+  std::vector<const char*> settings_;
+};
+
+TEST(EnvironmentTest, TheLanguageComesFromTheLocale) {
+  const std::pair<std::vector<const char*>, Locale> cases[] = {
+      {{}, Locale::English},
+      {{"LANG=de_DE.UTF-8"}, Locale::Other},
+      {{"LANG=zh_CN.UTF-8"}, Locale::SimplifiedChinese},
+      {{"LANG=zh_HK.UTF-8", "LC_ALL="}, Locale::TraditionalChinese},
+      {{"LANG=zh_CN.UTF-8", "LC_ALL=en_GB"}, Locale::English},
+      {{"LANG=en_US.UTF-8", "LANGUAGE=zh_TW:en"}, Locale::TraditionalChinese},
+      {{"LC_ALL=C", "LANGUAGE=zh_TW"}, Locale::English}};
+  for (const auto& [settings, locale] : cases) {
+    const WithEnvironment environment(settings);
+    EXPECT_EQ(userLocale(), locale) << testing::PrintToString(settings);
+  }
+}
+
+TEST(EnvironmentTest, SettingsLiveInTheUsersDataFolder) {
+  const std::pair<std::vector<const char*>, fs::path> cases[] = {
+      {{"HOME=/home/ann", "XDG_DATA_HOME=/data"}, "/data/tumblewick/settings.xml"},
+      {{"HOME=/home/ann", "XDG_DATA_HOME=relative"}, "/home/ann/.local/share/tumblewick/settings.xml"},
+      {{}, ""}};
+  for (const auto& [settings, file] : cases) {
+    const WithEnvironment environment(settings);
+    EXPECT_EQ(settingsFile(), file);
+  }
+}
+
+TEST(StartTest, WhatStopsTheStartIsSaidInOneLine) {
+  const engine::TempFolder folder;
+  const std::string game = TUMBLEWICK_PROGRAM;
+  const std::string stray = folder / "tumblewick";
+  fs::copy_file(game, stray);
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{game, "--cheat"}, "unknown option '--cheat'"},
+      {{game}, "no display"},
+      {{"DISPLAY=:64000", game}, "no display"},
+      {{stray}, "no assets"}};
+  for (auto [command, complaint] : cases) {
+    command.insert(command.begin(), {"env", "--ignore-environment"});
+    Process process([&, command = command] {
+      if (std::freopen((folder / "stderr").c_str(), "w", stderr)) execute(command);
+    });
+    EXPECT_EQ(process.exitCode(), 1) << complaint;
+    EXPECT_THAT(engine::contentsOf(folder / "stderr"),
+                testing::MatchesRegex("tumblewick: " + complaint + "[^\n]*\n"));
+  }
+}
+
+}  // namespace
+}  // namespace desktop

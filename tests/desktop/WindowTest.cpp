@@ -1,0 +1,183 @@
+// The real window on a virtual X server, worked by xdotool and watched through the server's frame buffer.
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "desktop/Process.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/storage/Settings.h"
+#include "host/desktop/DesktopShell.h"
+#include "host/desktop/Options.h"
+#include "host/desktop/Play.h"
+#include "support/Printers.h"
+#include "support/TempFolder.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+/// White, with a blue square that goes to each touch. It is red while Right is held, and green once a frame
+/// has seen Space held. Back ends it.
+class Board final : public Scene {
+ public:
+  Board() {
+    addChild(paper_);
+    addChild(square_);
+    setUpdating(true);
+    listenForTouches({.began = [this](const Touch& touch) { return follow(touch), true; },
+                      .moved = [this](const Touch& touch) { follow(touch); }});
+    listenForKeys(
+        {.pressed = [this](Key key) { press(key); }, .released = [this](Key key) { held_.erase(key); }});
+  }
+
+  void update(float) override {
+    if (held_.contains(Key::Space)) rest_ = kGreen;
+    paper_->setColor(held_.contains(Key::Right) ? kRed : rest_);
+  }
+
+ private:
+  void follow(const Touch& touch) { square_->setPosition(touch.location - square_->size().middle()); }
+  void press(Key key) {
+    held_.insert(key);
+    if (key == Key::Back) director().end();
+  }
+
+  Ref<Node> paper_ = ColorLayer::create(kWhite);
+  Ref<Node> square_ = ColorLayer::create(kBlue, {10, 10});
+  Color rest_ = kWhite;
+  std::set<Key> held_;
+};
+
+class BoardApplication final : public Application {
+ public:
+  SurfaceFormat surfaceFormat() const override { return {8, 8, 8, 8, 24, 8}; }
+  const char* title() const override { return "Board"; }
+  bool launch() override {
+    director().setDesignSize({800, 480});
+    director().replaceScene(make<Board>());
+    settings().setBool("never flushed", true);
+    return true;
+  }
+  void enterBackground() override { tell("background"); }
+  void enterForeground() override { tell("foreground"); }
+
+ private:
+  static void tell(std::string_view state) {
+    settings().setString("state", state);
+    settings().flush();
+  }
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  static constexpr int kWidth = 1000;
+  static constexpr int kHeight = 600;
+
+  void SetUp() override {
+    ASSERT_TRUE(
+        eventually([this] { return contentsOf(folder / "display").ends_with('\n') || server_.hasEnded(); }));
+    ASSERT_FALSE(server_.hasEnded()) << "Xvfb did not start";
+  }
+
+  /// For the body of a `Process`.
+  void joinDesktop() const {
+    ::setenv("DISPLAY", fmt::format(":{}", std::stoi(contentsOf(folder / "display"))).c_str(), true);
+    ::setenv("XDG_DATA_HOME", folder.path().c_str(), true);
+    ::setenv("SDL_AUDIODRIVER", "dummy", true);
+    ::unsetenv("SDL_VIDEODRIVER");
+  }
+
+  void xdotool(const std::string& words) const {
+    std::istringstream stream("xdotool " + words);
+    Process tool([&] {
+      joinDesktop();
+      execute({std::istream_iterator<std::string>(stream), {}});
+    });
+    ASSERT_EQ(tool.exitCode(), 0) << words;
+  }
+
+  /// From the screen's top-left corner. The buffer is an XWD file, which ends with the pixels.
+  Color pixel(int x, int y) const {
+    std::ifstream file(folder / "Xvfb_screen0", std::ios::binary);
+    file.seekg(4 * (y * kWidth + x - kWidth * kHeight), std::ios::end);
+    const auto next = [&] { return static_cast<std::uint8_t>(file.get()); };
+    const std::uint8_t blue = next(), green = next(), red = next();
+    return {red, green, blue};
+  }
+
+  testing::AssertionResult turns(Color color, int x, int y) const {
+    if (eventually([&] { return pixel(x, y) == color; })) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it stays " << testing::PrintToString(pixel(x, y));
+  }
+
+  std::function<void()> board() const {
+    return [this] {
+      joinDesktop();
+      DesktopShell shell;
+      BoardApplication application;
+      play(application, shell, {.width = kWidth, .height = kHeight});
+    };
+  }
+
+  Settings saved() const { return Settings(folder / "tumblewick/settings.xml"); }
+
+  TempFolder folder;
+
+ private:
+  Process server_{[this] {
+    const int display = ::creat((folder / "display").c_str(), 0600);
+    execute({"Xvfb", "-displayfd", std::to_string(display), "-fbdir", folder.path(), "-noreset", "-nolisten",
+             "tcp", "-screen", "0", fmt::format("{}x{}x24", kWidth, kHeight)});
+  }};
+};
+
+TEST_F(WindowTest, ShowsASceneThatFollowsTheMouseAndTheKeys) {
+  Process game(board());
+  ASSERT_TRUE(turns(kBlue, 5, kHeight - 5));
+
+  xdotool("mousemove 300 100 click 1");
+  ASSERT_TRUE(turns(kBlue, 300, 100));
+  xdotool("mousedown 1 mousemove 700 500 mouseup 1 mousemove 100 100");
+  ASSERT_TRUE(turns(kBlue, 700, 500));
+
+  xdotool("keydown Right");
+  ASSERT_TRUE(turns(kRed, 50, 50));
+  xdotool("keyup Right key --delay 0 space");
+  ASSERT_TRUE(turns(kGreen, 50, 50));
+
+  xdotool("key Escape");
+  EXPECT_EQ(game.exitCode(), 0);
+  EXPECT_TRUE(saved().getBool("never flushed"));
+}
+
+TEST_F(WindowTest, AResizedWindowScalesBetweenBars) {
+  Process game(board());
+  ASSERT_TRUE(turns(kWhite, 50, 50));
+  xdotool("search --name ^Board$ windowsize 1000 300");
+  ASSERT_TRUE(turns(kBlack, 245, 150));
+  ASSERT_TRUE(turns(kWhite, 255, 150));
+  xdotool("mousemove 300 200 click 1");
+  EXPECT_TRUE(turns(kBlue, 300, 200));
+  EXPECT_EQ(game.terminate(), 0);
+}
+
+TEST_F(WindowTest, MinimisingIsGoingToTheBackgroundAndLetsGoOfTheKeys) {
+  Process game(board());
+  ASSERT_TRUE(turns(kWhite, 50, 50));
+  xdotool("keydown Right");
+  ASSERT_TRUE(turns(kRed, 50, 50));
+  xdotool("search --name ^Board$ windowunmap");
+  ASSERT_TRUE(eventually([this] { return saved().getString("state") == "background"; }));
+  xdotool("keyup Right search --name ^Board$ windowmap");
+  ASSERT_TRUE(eventually([this] { return saved().getString("state") == "foreground"; }));
+  EXPECT_TRUE(turns(kWhite, 50, 50));
+}
+
+}  // namespace
+}  // namespace desktop
