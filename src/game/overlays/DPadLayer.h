@@ -43,14 +43,16 @@ class DPadLayer : public Layer {
   DPadDelegate* delegate = nullptr;
 
  private:
-  enum class Contact { Beginning, Moving };
+  enum class Press { Beginning, Moving };
 
   MyButton* addButton(std::string_view picture);
   void initTouchListener();
   bool isLive() const { return enabled_ && delegate; }
-  void touchAt(Vec2 point, Contact contact);
-  void updateDirection(Vec2 point, Contact contact);
-  void updateFunction(Vec2 point, Contact contact);
+  void touchAt(Vec2 point, Press press);
+  void updateDirection(Vec2 point, Press press);
+  void updateFunction(Vec2 point, Press press);
+  MyButton* functionButtonAt(Vec2 point) const;
+  MyButton* functionButtonFor(Key key) const;
   void releaseDirection();
   void releaseFunctions();
   void keyPressed(Key key);

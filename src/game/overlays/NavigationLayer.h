@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
-#include <vector>
 
+#include "game/services/SettingsKeys.h"
 #include "game/widgets/MyButton.h"
 
 namespace game {
@@ -18,8 +19,6 @@ class Veil;
 class NavigationLayer : public Layer {
  public:
   using Callback = std::function<void()>;
-
-  static constexpr int kFullIQ = 250;
 
   bool init() override;
 
@@ -90,7 +89,7 @@ class NavigationLayer : public Layer {
   Callback shareClicked_;
   Callback replayClicked_;
   Callback homeClicked_;
-  int currentIQ_ = kFullIQ;
+  int currentIQ_ = kStartingIQ;
   bool showing_ = false;
 };
 

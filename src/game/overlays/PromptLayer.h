@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "game/services/ShareDelegate.h"
+#include "game/services/ShareManager.h"
 #include "game/widgets/MyButton.h"
 
 namespace game {
@@ -72,10 +73,12 @@ class PromptLayer : public Layer, public ShareDelegate {
   void yesClicked();
   void shareClicked();
   void showShareLimit();
+  void closeShareLimit();
   void leaveOnlyBackBtn();
+  void removePages();
   HintGame* makeGame();
   std::string getPromptImageFileName(int page) const;
-  int getPromptImageFileNamesCount() const;
+  std::vector<std::string> getPromptImageFileNames() const;
 
   int big_;
   int small_;
@@ -86,6 +89,7 @@ class PromptLayer : public Layer, public ShareDelegate {
   Ref<GameObject> tron_;
   Ref<MyLabelTTF> descLbl_;
   Ref<Node> bubble_;
+  Ref<Node> shareLimit_;
   Ref<MyButton> yesBtn_;
   Ref<MyButton> noBtn_;
   Ref<MyButton> shareBtn_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/overlays/NavigationLayer.h"
 
 namespace game {
@@ -19,10 +21,10 @@ class RestartLayer : public NavigationLayer {
  private:
   void countIQDown();
 
-  std::vector<int> poemOrder_;
-  std::vector<int> buttonTextOrder_;
-  int showings_ = 0;
-  int shownIQ_ = kFullIQ;
+  std::array<int, 6> poemOrder_{1, 2, 3, 4, 5, 6};
+  std::array<int, 4> buttonTextOrder_{1, 2, 3, 4};
+  std::size_t showings_ = 0;
+  int shownIQ_ = kStartingIQ;
 };
 
 }  // namespace game

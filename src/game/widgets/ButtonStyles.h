@@ -6,9 +6,11 @@
 
 namespace game {
 
-/// The part of "OptionLayer_btn_2.png" that stretches.
+inline constexpr std::string_view kBarButtonPicture = "OptionLayer_btn_2.png";
 inline constexpr Rect kBarButtonInsets{14, 14, 83, 16};
 inline constexpr float kBarButtonHeight = 42;
+inline constexpr Rect kDialogButtonInsets{14, 14, 41, 19};
+inline constexpr float kMinDialogButtonWidth = 100;
 
 /// A big button astride the bottom edge of `panel`, centred at `x`. It keeps its picture's width.
 MyButton* addFrameButton(Node* panel, std::string_view title, float x, std::function<void()> clicked,
@@ -16,7 +18,7 @@ MyButton* addFrameButton(Node* panel, std::string_view title, float x, std::func
 
 /// The stretchy button of dialogs, 50 high.
 MyButton* makeDialogButton(std::string_view title, float width);
-/// How wide a dialog button must be to hold `title`; never under 100.
+/// How wide a dialog button must be to hold `title`; never under the minimum.
 float dialogButtonWidth(std::string_view title);
 
 /// The 86 by 42 button for a corner of the screen ("Skip", say). A long title widens it.

@@ -27,12 +27,15 @@ class TransitionLayer : public Layer {
   std::function<void()> finishedFunc;
 
  protected:
+  static constexpr float kSlideSeconds = 2;
+
   virtual Mode getMode() const;
   virtual void initAnim();
   virtual void initListner();
 
   /// Slides the curtain to the right and then reports that it has gone.
   void leave(float distance, float seconds);
+  static Action rollIn() { return rotateBy(kSlideSeconds, 540); }
   static void addTears(GameObject* face);
 
  private:

@@ -14,6 +14,7 @@ class TypeWriterTTF : public MyLabelTTF {
   static TypeWriterTTF* create(std::string_view text, std::string_view font, float fontSize,
                                Size dimensions = {}, HAlign hAlign = HAlign::Center,
                                VAlign vAlign = VAlign::Top);
+  using MyLabelTTF::MyLabelTTF;
 
   /// Shows the whole text, wrapped at the dimensions given at creation and within the screen. The label
   /// then has the text's own size, and keeps it while it types.
@@ -38,7 +39,7 @@ class TypeWriterTTF : public MyLabelTTF {
   void setIgnoreEnZh(bool ignores) { ignoreEnZh_ = ignores; }
 
  private:
-  void tick();
+  void tick(float dt);
   void resumeTyping();
   void stopTyping();
   void reveal(int count);
@@ -47,6 +48,7 @@ class TypeWriterTTF : public MyLabelTTF {
   Size dimensions_;
   std::function<void()> finished_;
   int typed_ = 0;
+  int shown_ = 0;  // Differs from `typed_` after `setContent`, which shows all without ending the typing.
   float interval_ = 0;
   float paragraphPause_ = -1;
   bool autoLoop_ = false;
