@@ -23,14 +23,14 @@ class EngineFixture : public testing::Test, public Driver {
   }
 
   /// A new engine on the same settings, as after a new start of the process.
-  void restart(float visibleWidth = 800) {
+  void restart(float visibleWidth = 800, Renderer* renderer = nullptr) {
     stop();
-    start(visibleWidth);
+    start(visibleWidth, renderer);
   }
 
  private:
-  void start(float visibleWidth = 800) {
-    startEngine({visibleWidth, 480});
+  void start(float visibleWidth = 800, Renderer* renderer = nullptr) {
+    startEngine({visibleWidth, 480}, renderer);
     director().setDesignSize({800, 480});
     director().replaceScene(Scene::create());
     director().step();
