@@ -15,14 +15,16 @@ engine::Language DesktopShell::language() {
 }
 
 void DesktopShell::showMessageBox(const std::string& text, const std::string& title) {
+  const std::string note =
+      std::exchange(justCopied_, false) ? "\n" + game::localized("SHARE_CLIPBOARD_NOTE") : "";
   if (engine::Scene* scene = engine::director().runningScene()) {
-    scene->addChild(engine::make<MessageBox>(text, title), MessageBox::kZ);
+    scene->addChild(engine::make<MessageBox>(text + note, title), MessageBox::kZ);
   }
 }
 
 void DesktopShell::share() {
-  const bool copied = SDL_SetClipboardText(game::localized("SHARE_CLIPBOARD_LINE").c_str()) == 0;
-  game::ShareManager::sharedInstance()->shareComplete(copied);
+  justCopied_ = SDL_SetClipboardText(game::localized("SHARE_CLIPBOARD_LINE").c_str()) == 0;
+  game::ShareManager::sharedInstance()->shareComplete(justCopied_);
 }
 
 }  // namespace desktop

@@ -21,6 +21,7 @@ class DesktopShell final : public engine::Shell, public game::JavaSide {
 
  private:
   Locale locale_ = userLocale();
+  bool justCopied_ = false;  // The box that reports the share then says where it went.
 };
 
 }  // namespace desktop

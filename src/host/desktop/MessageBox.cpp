@@ -11,7 +11,7 @@ using namespace engine;
 constexpr Color kInk{0x23, 0x20, 0x2b};
 constexpr Color kPaper{0xff, 0xf4, 0xd6};
 constexpr Color kRibbon{0xff, 0xb6, 0x2e};
-constexpr float kWidth = 420;
+constexpr float kWidth = 520;
 constexpr float kRibbonHeight = 48;
 constexpr float kMargin = 24;
 constexpr float kOutline = 3;
