@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kTextFont = "Text-Latin.otf";
 constexpr std::string_view kFallbackFont = "Text-Chinese.ttf";
+// Both fonts have these, but Chinese sets them wider or higher.
+constexpr std::u32string_view kSharedPunctuation = U"…—“”·";
 
 // In font sizes, and the same for every typeface, so that a box fits its text in any language.
 constexpr float kLineHeight = 1.17f;
@@ -51,9 +53,10 @@ class TextLayout::Font {
     if (!main_) main_ = assets().typeface(kTextFont);
   }
 
-  std::shared_ptr<Typeface> typefaceFor(char32_t code) const {
+  std::shared_ptr<Typeface> typefaceFor(char32_t code, bool inChineseText) const {
     if (code < U' ') return nullptr;
-    if (main_ && main_->find(code).glyph != 0) return main_;
+    const bool skipsMain = inChineseText && kSharedPunctuation.find(code) != std::u32string_view::npos;
+    if (!skipsMain && main_ && main_->find(code).glyph != 0) return main_;
     if (auto fallback = assets().typeface(kFallbackFont); fallback && fallback->find(code).glyph != 0) {
       return fallback;
     }
@@ -78,8 +81,10 @@ TextLayout::TextLayout(std::span<const Span> spans, std::string_view font, float
 }
 
 void TextLayout::append(const Span& span, const Font& font) {
-  for (const char32_t code : decode(span.text)) {
-    Character next{code, span.fontSize, span.color, font.typefaceFor(code)};
+  const std::u32string codes = decode(span.text);
+  const bool isChineseText = std::ranges::any_of(codes, isChinese);
+  for (const char32_t code : codes) {
+    Character next{code, span.fontSize, span.color, font.typefaceFor(code, isChineseText)};
     if (next.typeface) {
       const Typeface::Character found = next.typeface->find(code);
       next.glyph = found.glyph;

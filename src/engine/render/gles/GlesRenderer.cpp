@@ -13,7 +13,8 @@ namespace {
 constexpr float kSharpFromScale = 3;
 constexpr float kDenseFromPixelsPerPoint = 0.9f;
 constexpr float kMaxGlyphPixels = 256;
-constexpr float kGlyphSizesAnOctave = 4;
+constexpr float kGlyphSizesAnOctave = 2;
+constexpr float kSmallestGlyphScale = 0.5f;
 constexpr float kPlainFillFromPixels = 128 * 128;
 
 bool isNear(float a, float b) {
@@ -54,7 +55,20 @@ void softenEdges(Rect& rect, Rect& source, Size picture, float border) {
 
 /// A label that grows or shrinks passes through a few sizes of glyphs, not a new one every frame.
 float steppedScale(float scale) {
-  return std::exp2(std::ceil(std::log2(scale) * kGlyphSizesAnOctave - 0.01f) / kGlyphSizesAnOctave);
+  const float octaves = std::log2(std::max(scale, kSmallestGlyphScale));
+  return std::exp2(std::ceil(octaves * kGlyphSizesAnOctave - 0.01f) / kGlyphSizesAnOctave);
+}
+
+struct GlyphPlace {
+  Transform toPixels;
+  int phase = 0;
+};
+
+/// The label moves by whole pixels, so that each glyph keeps its phase and its distance to its neighbours.
+GlyphPlace placeOnPixels(Vec2 label, Vec2 pen) {
+  const float x = std::floor(pen.x);
+  const int phase = static_cast<int>((pen.x - x) * TextureStore::kPhases);
+  return {{.origin = {nearestWhole(label.x) + x, nearestWhole(label.y) + nearestWhole(pen.y)}}, phase};
 }
 
 Rect intersection(const Rect& a, const Rect& b) {
@@ -153,23 +167,14 @@ void GlesRenderer::drawGlyph(const Transform& toWorld, Vec2 pen, const Glyph& gl
   const float pixelSize =
       std::min(glyph.size * pixelsPerPoint_.y * steppedScale(largerScale(toWorld)), kMaxGlyphPixels);
   const float pointsPerTexel = glyph.size / pixelSize;
-  Transform fromTexels{transform.xAxis * pointsPerTexel, transform.yAxis * pointsPerTexel, transform.origin};
-
-  int phase = 0;
-  if (isUpright(toWorld) && isNear(toWorld.xAxis.x, toWorld.yAxis.y) && isNear(fromTexels.yAxis.y, 1)) {
-    // Texel on pixel. The label moves by whole pixels, so that each glyph keeps its phase and its neighbours.
-    const Vec2 corner = toPixels(toWorld).origin;
-    const Vec2 offset = transform.turn(pen);
-    const float x = std::floor(offset.x);
-    phase = std::min(static_cast<int>((offset.x - x) * TextureStore::kPhases), TextureStore::kPhases - 1);
-    fromTexels = {.origin = {nearestWhole(corner.x) + x, nearestWhole(corner.y) + nearestWhole(offset.y)}};
-  }
-  const auto& letter = store_->letter(*glyph.typeface, glyph.index, pixelSize, phase);
-  if (!letter.page) return;
-  const Size size{letter.box.width + 1, letter.box.height + 1};
-  const Vec2 fringe{0.5f, 0.5f};
-  batch_->add({letter.page}, fromTexels, Rect::at(letter.box.origin() - fringe, size),
-              Rect::at(letter.corner - fringe, size), color);
+  const Transform scaled{transform.xAxis * pointsPerTexel, transform.yAxis * pointsPerTexel,
+                         transform.origin};
+  const bool matchesPixels =
+      isUpright(toWorld) && isNear(toWorld.xAxis.x, toWorld.yAxis.y) && isNear(scaled.yAxis.y, 1);
+  const GlyphPlace place =
+      matchesPixels ? placeOnPixels(toPixels(toWorld).origin, transform.turn(pen)) : GlyphPlace{scaled};
+  const auto& letter = store_->letter(*glyph.typeface, glyph.index, pixelSize, place.phase);
+  if (letter.page) batch_->add({letter.page}, place.toPixels, letter.box, letter.texels, color);
 }
 
 void GlesRenderer::pushClip(const Rect& world) {

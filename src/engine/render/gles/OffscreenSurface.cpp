@@ -15,14 +15,21 @@ void askForGles2() {
   }
 }
 
+/// For good: a GL driver that is unloaded leaves its globals behind as leaks.
+bool loadDriver() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  askForGles2();
+  return SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<OffscreenSurface> OffscreenSurface::create(int width, int height) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  static const bool kDriverLoaded = loadDriver();
+  if (!kDriverLoaded) return nullptr;
   std::unique_ptr<OffscreenSurface> surface(new OffscreenSurface);
-  askForGles2();
   surface->window_ = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (surface->window_) surface->context_ = SDL_GL_CreateContext(surface->window_);
   return surface->context_ ? std::move(surface) : nullptr;
@@ -31,7 +38,6 @@ std::unique_ptr<OffscreenSurface> OffscreenSurface::create(int width, int height
 OffscreenSurface::~OffscreenSurface() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace engine

@@ -89,8 +89,11 @@ const TextureStore::Letter& TextureStore::letter(Typeface& typeface, unsigned gl
   const GlyphBitmap bitmap = typeface.rasterize(glyph, pixelSize, static_cast<float>(phase) / kPhases);
   if (bitmap.coverage.empty()) return entry->second;
   const auto [page, corner] = place(toImage(bitmap));
-  const Rect box{bitmap.left, bitmap.top - bitmap.height, bitmap.width, bitmap.height};
-  return entry->second = {page, corner + Vec2{1, 1}, box};
+  // Half of the clear border belongs to the quad, so that a turned glyph keeps its soft edge.
+  const Size size{bitmap.width + 1, bitmap.height + 1};
+  const Vec2 fringe{0.5f, 0.5f};
+  const Vec2 bottomLeft{bitmap.left, bitmap.top - bitmap.height};
+  return entry->second = {page, Rect::at(corner + fringe, size), Rect::at(bottomLeft - fringe, size)};
 }
 
 Page* TextureStore::pageWithWhite(const Page* wanted) {

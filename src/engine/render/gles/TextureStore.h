@@ -30,7 +30,7 @@ class TextureStore {
 
   struct Letter {
     Page* page = nullptr;  ///< Null for a blank.
-    Vec2 corner;
+    Rect texels;
     Rect box;  ///< In texels from the pen, y up.
   };
 
