@@ -4,6 +4,7 @@
 #include "game/services/AchievementManager.h"
 #include "game/services/JavaSide.h"
 #include "game/services/LocalizeManager.h"
+#include "game/stage/StageMap.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ bool AppDelegate::launch() {
   director().setDesignSize(kDesignSize);
   LocalizeManager::sharedInstance()->initLoad();
   AchievementManager::loadResource();
+  StageMap::gotoStage(1, 1);
   return true;
 }
 

@@ -1,0 +1,60 @@
+#include "game/stage/StageMap.h"
+
+#include "engine/core/Director.h"
+#include "engine/storage/Settings.h"
+#include "game/app/ConfigManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/BridgeManager.h"
+#include "game/services/SettingsKeys.h"
+#include "game/stage/BaseStageScene.h"
+#include "game/stage/DynamicObjectFactory.h"
+#include "game/util/StringUtil.h"
+
+namespace game {
+
+StageMap* StageMap::sharedInstance() {
+  static StageMap instance;
+  return &instance;
+}
+
+std::string StageMap::makeStageName(int big, int small) {
+  return fillIn("Stage%d_%dScene", big, small);
+}
+
+void StageMap::gotoStageInner(int big, int small) {
+  Scene* scene = DynamicObjectFactory::create(makeStageName(big, small));
+  if (!scene) return;
+  director().replaceScene(scene);
+  if (auto* stage = dynamic_cast<BaseStageScene*>(scene)) stage->setLevel(big, small);
+  BridgeManager::startLevel(big, small);
+  AudioManager::getSharedInstance()->playBGMForLevel(big, small);
+}
+
+void StageMap::gotoNextStageWithCurrentIndex(int big, int small) {
+  const StageIndex next = getNextStageIndexWithCurrent(big, small);
+  if (next.big > ConfigManager::BIG_STAGE_COUNT) return gotoEndStage();
+  gotoStage(next.big, next.small);
+}
+
+StageIndex StageMap::getNextStageIndexWithCurrent(int big, int small) {
+  if (DynamicObjectFactory::isRegistered(makeStageName(big, small + 1))) return {big, small + 1};
+  return {big + 1, 1};
+}
+
+StageIndex StageMap::furthestUnlockedStage() {
+  return {settings().getInt(keys::kUnlockedChapter, 1), settings().getInt(keys::kUnlockedStage, 1)};
+}
+
+bool StageMap::isStageTouchable(int big, int small) {
+  return ConfigManager::IS_ALL_UNLOCK_TEST_MODE || StageIndex{big, small} <= furthestUnlockedStage();
+}
+
+void StageMap::gotoStartup(StartupMode /*mode*/) {}
+
+void StageMap::gotoPrologue(bool /*byClick*/) {}
+
+void StageMap::gotoDiffucultySelectScene() {}
+
+void StageMap::gotoEndStage() {}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+// Flourishes that take no part in the physics.
+
+namespace game {
+
+class GameObject;
+
+/// Up by `height` and down again, `seconds` each way, for ever.
+Action bobbing(float height, float seconds);
+/// Sideways by `distance` and back, `seconds` each way, once.
+Action shudder(float distance, float seconds);
+
+/// A blast that swells, lingers and goes. It makes no sound.
+void explode(Node* parent, Vec2 centre, int z);
+/// What is left for a moment where somebody has just vanished, with its whoosh.
+GameObject* openBlackHole(Node* parent, Vec2 centre, int z);
+
+}  // namespace game
