@@ -1,5 +1,7 @@
 #include "game/overlays/NavigationLayer.h"
 
+#include <algorithm>
+
 #include "game/app/ConfigManager.h"
 #include "game/objects/GameObject.h"
 #include "game/services/LocalizeManager.h"
@@ -13,6 +15,7 @@ namespace game {
 namespace {
 
 constexpr float kPanelBottom = 128;
+constexpr float kMaxIQWidth = 76;
 constexpr float kMaxPoemWidth = 175;
 constexpr float kTextMiddleY = 125;
 constexpr float kTextRight = 445;
@@ -106,6 +109,8 @@ void NavigationLayer::adjustRightContentPosition() {
 
 void NavigationLayer::showIQ(int iq) {
   iqCountLabel_->setText(std::to_string(iq));
+  // There is no bottom to the IQ, but there is a rim to the medal.
+  iqCountLabel_->setScale(std::min(1.0f, kMaxIQWidth / iqCountLabel_->width()));
 }
 
 void NavigationLayer::show() {

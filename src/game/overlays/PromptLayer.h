@@ -70,6 +70,7 @@ class PromptLayer : public Layer, public ShareDelegate {
   void initShareBadge();
   void initWin32Keyboard();
   void doInShowEnd();
+  /// Also the restart button's click.
   void yesClicked();
   void shareClicked();
   void showShareLimit();
