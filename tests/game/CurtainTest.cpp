@@ -10,9 +10,11 @@ namespace {
 
 TEST(Curtain, ChangesItsMoodEachTimeExceptForTheBadOne) {
   Pilot pilot;
+  const auto nextFace = [] { return TransitionLayer::create()->getFaces()[0]->pictureName(); };
+  pilot.until([&] { return nextFace() == "Transition_circle_cry.png"; });
   for (const std::string mood : {"rotate", "shake", "cry", "rotate"}) {
     BadTransitionLayer::create();
-    EXPECT_EQ(TransitionLayer::create()->getFaces()[0]->pictureName(), "Transition_circle_" + mood + ".png");
+    EXPECT_EQ(nextFace(), "Transition_circle_" + mood + ".png");
   }
 }
 
