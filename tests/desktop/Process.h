@@ -9,6 +9,10 @@
 
 namespace desktop {
 
+/// For `env`, before the game's program: D-Bus and the GL driver leak what a real display makes them
+/// allocate. The game's own leaks are the pilot's to find.
+inline constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 /// Polls until `condition` holds. The patience is for a loaded machine; a passing test never uses it up.
 bool eventually(const std::function<bool()>& condition);
 

@@ -79,7 +79,7 @@ TEST(StartTest, WhatStopsTheStartIsSaidInOneLine) {
       {{"DISPLAY=:64000", game}, "no display"},
       {{stray}, "no assets"}};
   for (auto [command, complaint] : cases) {
-    command.insert(command.begin(), {"env", "--ignore-environment"});
+    command.insert(command.begin(), {"env", "--ignore-environment", kNoLeakCheck});
     Process process([&, command = command] {
       if (std::freopen((folder / "stderr").c_str(), "w", stderr)) execute(command);
     });

@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/Settings.h"
+#include "game/services/SettingsKeys.h"
 #include "host/desktop/DesktopShell.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/Play.h"
@@ -111,6 +112,12 @@ class WindowTest : public testing::Test {
     return {red, green, blue};
   }
 
+  std::size_t coloursInColumn(int x) const {
+    std::set<std::string> colours;
+    for (int y = 0; y < kHeight; ++y) colours.insert(testing::PrintToString(pixel(x, y)));
+    return colours.size();
+  }
+
   testing::AssertionResult turns(Color color, int x, int y) const {
     if (eventually([&] { return pixel(x, y) == color; })) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "it stays " << testing::PrintToString(pixel(x, y));
@@ -177,6 +184,24 @@ TEST_F(WindowTest, MinimisingIsGoingToTheBackgroundAndLetsGoOfTheKeys) {
   xdotool("keyup Right search --name ^Board$ windowmap");
   ASSERT_TRUE(eventually([this] { return saved().getString("state") == "foreground"; }));
   EXPECT_TRUE(turns(kWhite, 50, 50));
+}
+
+TEST_F(WindowTest, TheGameItselfShowsUpTakesAClickAndSaves) {
+  Settings veteran = saved();
+  veteran.setBool(game::keys::kTitleWasReached, true);
+  ASSERT_TRUE(veteran.flush());
+  Process game([this] {
+    joinDesktop();
+    execute({"env", kNoLeakCheck, TUMBLEWICK_PROGRAM, "--size", fmt::format("{}x{}", kWidth, kHeight)});
+  });
+
+  ASSERT_TRUE(eventually([&] { return coloursInColumn(kWidth / 2) > 10 || game.hasEnded(); }));
+  EXPECT_TRUE(eventually([&] {
+    xdotool("mousemove 55 550 click 1 mousemove 125 35 click 1");  // The speaker: the title's, a stage's.
+    return !saved().getString(game::keys::kSoundOn).empty() || game.hasEnded();
+  }));
+  EXPECT_FALSE(game.hasEnded());
+  EXPECT_EQ(game.terminate(), 0);
 }
 
 }  // namespace
