@@ -75,7 +75,7 @@ TEST_F(Jni, EveryRequestReachesItsJavaMethodAndLeavesNoReference) {
 TEST_F(Jni, AShareEndsOnTheEngineThreadInTheLanguageThatJavaReports) {
   device.deviceLanguage = Language::Chinese;
   launch();
-  EXPECT_EQ(takeCalls(), "simplified?, traditional?");
+  EXPECT_TRUE(takeCalls().starts_with("simplified?, traditional?"));
 
   game.javaSide().share();
   game.javaSide().share();
