@@ -1,6 +1,13 @@
 #include "play/StageTables.h"
 
 namespace game {
+namespace {
+
+void await(StagePilot& pilot, Start start) {
+  start == Start::Calm ? pilot.awaitCurtain() : pilot.awaitFirstSight();
+}
+
+}  // namespace
 
 void placeHero(StagePilot& pilot, Vec2 corner) {
   pilot.hero()->setLeftBottomPostion(corner);
@@ -12,7 +19,7 @@ void placeHero(StagePilot& pilot, Vec2 corner) {
 TEST_P(TrapTest, Fires) {
   const Trap& trap = GetParam();
   StagePilot pilot(trap.stage);
-  pilot.awaitCurtain();
+  await(pilot, trap.start);
   if (trap.from) placeHero(pilot, *trap.from);
   if (trap.spring) trap.spring(pilot);
   pilot.until([&] { return pilot.stage<BaseStageLayer>()->hasEnded(); }, 20);
@@ -25,7 +32,7 @@ TEST_P(TrapTest, Fires) {
 TEST_P(CheckpointTest, RestartIsPlayable) {
   const Checkpoint& checkpoint = GetParam();
   StagePilot pilot(checkpoint.stage);
-  pilot.awaitCurtain();
+  await(pilot, checkpoint.start);
   placeHero(pilot, checkpoint.sensor);
   pilot.stage()->gotoFail(Cry::No, Boo::No);
   pilot.restart();

@@ -12,6 +12,9 @@ namespace game {
 /// A short cut for trap tests; no walkthrough may take it. `corner` is the hero's left-bottom one.
 void placeHero(StagePilot& pilot, Vec2 corner);
 
+/// When a test begins to play: once the curtain has gone, or at `awaitFirstSight`.
+enum class Start { Calm, Hurried };
+
 /// A way to fail a stage.
 struct Trap {
   std::string name;
@@ -22,6 +25,7 @@ struct Trap {
   std::function<void(StagePilot&)> spring{};
   /// A picture that shows, or a sound that has played, when this trap and no other has ended the attempt.
   std::string evidence;
+  Start start = Start::Calm;
 };
 
 /// A checkpoint, and the proof that the stage can still be won from it.
@@ -34,6 +38,7 @@ struct Checkpoint {
   Vec2 respawn;
   /// Plays on to the win screen, by input alone.
   std::function<void(StagePilot&)> playOn;
+  Start start = Start::Calm;
 };
 
 class TrapTest : public testing::TestWithParam<Trap> {};

@@ -99,8 +99,28 @@ void StagePilot::dropTo(float x, Caller caller) {
   steer(eDirection::None);
 }
 
+void StagePilot::flyTo(Vec2 point, Caller caller) {
+  constexpr float kSpentFlap = 5;
+  surviveUntil(
+      [&] {
+        const bool isLow = hero()->y() < point.y;
+        isLow&& hero()->getSpeed().y < kSpentFlap ? hold(Key::Space) : release(Key::Space);
+        return steerFor(point.x) && !isLow;
+      },
+      kLongRun, caller);
+}
+
 void StagePilot::awaitCurtain(Caller caller) {
   until([&] { return stageScene() && !stageScene()->getTransitionLayer(); }, 5, caller);
+}
+
+void StagePilot::awaitFirstSight(Caller caller) {
+  constexpr float kViewOfTheStart = 600;
+  const auto inSight = [&] {
+    const Node* curtain = picture("Transition_bkg_1.png");
+    return stageScene() && (!curtain || curtain->box().x >= kViewOfTheStart);
+  };
+  until(inSight, 5, caller);
 }
 
 void StagePilot::continueDialog(Caller caller) {

@@ -51,10 +51,15 @@ class StagePilot : public Pilot {
   void jumpTo(float x, Caller caller = Caller::current());
   /// The same without the jump, for a hero who is in the air or about to be.
   void dropTo(float x, Caller caller = Caller::current());
+  /// For a hero with wings: steers for `point`, flapping at a human pace whenever he is below it, until he is
+  /// there or above it.
+  void flyTo(Vec2 point, Caller caller = Caller::current());
 
   // The stage's course.
 
   void awaitCurtain(Caller caller = Caller::current());
+  /// Waits only until the curtain has cleared the start, for a stage that strikes before it has gone.
+  void awaitFirstSight(Caller caller = Caller::current());
   /// Waits for the arrow of a cut scene, and taps to go on.
   void continueDialog(Caller caller = Caller::current());
   /// These two wait until the result screen has settled, and let go of all keys and fingers.

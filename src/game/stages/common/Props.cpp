@@ -12,6 +12,17 @@ GameObject* addCoinPickup(TrapStageLayer& stage, Vec2 centre, std::function<void
   return coin;
 }
 
+GameObject* addBadCloud(TrapStageLayer& stage, Vec2 corner, BodyType type) {
+  GameObject* cloud = stage.addProp("Cloud_0.png", corner);
+  stage.giveBody(cloud, {.type = type, .sensor = true, .gravityScale = 0});
+  TrapStageLayer::onHeroTouch(cloud, [&stage, cloud] {
+    if (cloud->isTriggered) return;
+    stage.killHero(Cry::No);
+    cloud->setPicture("Cloud_0_bad.png");
+  });
+  return cloud;
+}
+
 Lever* Lever::add(TrapStageLayer& stage, Vec2 corner, int z, Look look) {
   Lever* lever = stage.add(make<Lever>(look), corner, z);
   stage.giveBody(lever, {.sensor = true});

@@ -9,6 +9,10 @@ namespace game {
 /// A coin that vanishes with a chime when the hero touches it, and then calls `taken`.
 GameObject* addCoinPickup(TrapStageLayer& stage, Vec2 centre, std::function<void()> taken);
 
+/// A cloud like the scenery's, which bares its teeth and kills the hero who touches it, unless its
+/// `isTriggered` is set. It floats whatever its body's type; only a dynamic one can be shot.
+GameObject* addBadCloud(TrapStageLayer& stage, Vec2 corner, BodyType type = BodyType::Static);
+
 /// A lever with a sensor body. It starts off; the stage decides which touches throw it.
 class Lever : public GameObject {
  public:
