@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/storage/Settings.h"
 #include "game/app/ConfigManager.h"
+#include "game/frontend/prologue/StagePrologueScene.h"
 #include "game/services/AudioManager.h"
 #include "game/services/BridgeManager.h"
 #include "game/services/SettingsKeys.h"
@@ -51,7 +52,11 @@ bool StageMap::isStageTouchable(int big, int small) {
 
 void StageMap::gotoStartup(StartupMode /*mode*/) {}
 
-void StageMap::gotoPrologue(bool /*byClick*/) {}
+void StageMap::gotoPrologue(bool byClick) {
+  auto* scene = StagePrologueScene::create();
+  director().replaceScene(scene);
+  scene->setByClick(byClick);
+}
 
 void StageMap::gotoDiffucultySelectScene() {}
 
