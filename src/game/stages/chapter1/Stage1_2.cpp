@@ -227,9 +227,21 @@ void Stage1_2Layer::slimePltDown() {
   });
   rails_ = addPitRails(kPlatformFirstColumn, kPlatformLastColumn);
   heart_->setVisible(false);
+  shutShaft();
+}
+
+/// The platform's bodies stay where they were, so a grate slides over the girl's head for the hero to walk
+/// on.
+void Stage1_2Layer::shutShaft() {
+  grate_ = addProp("ShaftGrate.png", {}, kFrontZ);
+  grate_->setAnchor({0, 1});
+  grate_->setPosition({tiles(kPlatformFirstColumn) - 4, 121});
+  grate_->setScaleX(0);
+  grate_->run(sequence(delay(0.8f), scaleTo(0.2f, 1)));
 }
 
 void Stage1_2Layer::slimePltUp() {
+  grate_->setVisible(false);
   brokenHeart_->stopAllActions();
   brokenHeart_->run(breakHeart("HeartBroken_2.png", "HeartBroken_1.png"));
   for (const auto& [tile, home] : girlPlatform_) {

@@ -46,6 +46,7 @@ class Stage1_2Layer : public TrapStageLayer {
   void addSwitch();
   void addCouple();
   void slimePltDown();
+  void shutShaft();
   void slimePltUp();
   void beginLove();
   void boyAngry();
@@ -63,6 +64,7 @@ class Stage1_2Layer : public TrapStageLayer {
   Ref<GameObject> girl_;
   Ref<GameObject> heart_;
   Ref<GameObject> brokenHeart_;
+  Ref<GameObject> grate_;
   /// The turf under her comes first.
   std::vector<PlatformTile> girlPlatform_;
   std::vector<GameObject*> rails_;

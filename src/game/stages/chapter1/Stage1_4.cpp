@@ -70,7 +70,7 @@ void Stage1_4Layer::travelThroughPipe() {
   flySlime_->setVisible(true);
 }
 
-/// The frame looks like a step towards the king, but the brick in it is a hidden one.
+/// The frame promises a step towards the king. But its brick must be knocked from below, over the chasm.
 void Stage1_4Layer::addFalseStep() {
   constexpr Vec2 kCorner{792, 216};
   addProp("BrickFrame.png", kCorner);
