@@ -1,0 +1,47 @@
+#include "walkthroughs/Stage2_6.h"
+
+#include <cmath>
+
+#include "game/stages/chapter2/Stage2_6.h"
+
+namespace game::stage2_6 {
+namespace {
+
+/// Waits until the stick points that way, in degrees counter-clockwise from upright.
+void awaitAngle(StagePilot& pilot, const RotatingStick* stick, float degrees) {
+  pilot.surviveUntil(
+      [&] { return std::abs(std::remainder(toDegrees(stick->angle()) - degrees, 360.f)) < 5; });
+}
+
+void passTheLastStick(StagePilot& pilot) {
+  pilot.walkTo(710);
+  pilot.jumpTo(850);
+  pilot.walkTo(1010);
+  awaitAngle(pilot, pilot.stage<Stage2_6Layer>()->getEndStick(), 110);
+  pilot.runRightUntil(1090);
+  pilot.jump();
+  pilot.runRightUntil(1312);
+}
+
+void play(StagePilot& pilot) {
+  playToTheWall(pilot);
+  pilot.restart();
+  playToTheWall(pilot);
+  pilot.jumpTo(660);
+  passTheLastStick(pilot);
+  pilot.awaitWin();
+}
+
+const Walkthrough::Registration registration({2, 6}, play);
+
+}  // namespace
+
+void playToTheWall(StagePilot& pilot) {
+  pilot.dropTo(400);
+  pilot.walkTo(410);
+  awaitAngle(pilot, pilot.stage<Stage2_6Layer>()->getUpStick(), -80);
+  pilot.runRightUntil(432);
+  pilot.jumpTo(612);
+}
+
+}  // namespace game::stage2_6
