@@ -13,11 +13,11 @@ Action shudder(float distance, float seconds) {
   return sequence(moveBy(seconds, {distance, 0}), moveBy(seconds, {-distance, 0}));
 }
 
-void explode(Node* parent, Vec2 centre, int z) {
-  auto* blast = GameObject::create("PrompaLayer_explosion.png", parent, z);
+void explode(Node* parent, Vec2 centre, int z, std::string_view picture, float fullScale) {
+  auto* blast = GameObject::create(picture, parent, z);
   blast->setPosition(centre);
   blast->setScale(0.1f);
-  blast->run(sequence(scaleTo(0.4f, 1), delay(2), removeSelf()));
+  blast->run(sequence(scaleTo(0.4f, fullScale), delay(2), removeSelf()));
 }
 
 GameObject* openBlackHole(Node* parent, Vec2 centre, int z) {

@@ -14,7 +14,8 @@ Action bobbing(float height, float seconds);
 Action shudder(float distance, float seconds);
 
 /// A blast that swells, lingers and goes. It makes no sound.
-void explode(Node* parent, Vec2 centre, int z);
+void explode(Node* parent, Vec2 centre, int z, std::string_view picture = "PrompaLayer_explosion.png",
+             float fullScale = 1);
 /// What is left for a moment where somebody has just vanished, with its whoosh.
 GameObject* openBlackHole(Node* parent, Vec2 centre, int z);
 

@@ -3,7 +3,11 @@
 namespace game {
 
 GameObject* addCoinPickup(TrapStageLayer& stage, Vec2 centre, std::function<void()> taken) {
-  GameObject* coin = stage.giveBody(stage.addPropAround("Gold.png", centre), {.sensor = true});
+  return makeCoin(stage, stage.addPropAround("Gold.png", centre), std::move(taken));
+}
+
+GameObject* makeCoin(TrapStageLayer& stage, GameObject* coin, std::function<void()> taken) {
+  stage.giveBody(coin, {.sensor = true});
   TrapStageLayer::onFirstHeroTouch(coin, [coin, taken = std::move(taken)] {
     coin->setVisible(false);
     playEffect("Audio_gold.mp3");

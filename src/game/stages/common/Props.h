@@ -8,6 +8,8 @@ namespace game {
 
 /// A coin that vanishes with a chime when the hero touches it, and then calls `taken`.
 GameObject* addCoinPickup(TrapStageLayer& stage, Vec2 centre, std::function<void()> taken);
+/// Makes such a coin of any prop.
+GameObject* makeCoin(TrapStageLayer& stage, GameObject* coin, std::function<void()> taken);
 
 /// A cloud like the scenery's, which bares its teeth and kills the hero who touches it, unless its
 /// `isTriggered` is set. It floats whatever its body's type; only a dynamic one can be shot.
