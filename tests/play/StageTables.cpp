@@ -24,9 +24,10 @@ TEST_P(TrapTest, Fires) {
   if (trap.spring) trap.spring(pilot);
   pilot.until([&] { return pilot.stage<BaseStageLayer>()->hasEnded(); }, 20);
   pilot.until([&] { return pilot.picture(trap.evidence) || pilot.sound.timesPlayed(trap.evidence) > 0; }, 1);
+  const int attempt = pilot.stage<BaseStageLayer>()->getTryCount();
   pilot.restart();
   pilot.seconds(0.5f);
-  EXPECT_EQ(pilot.stage<BaseStageLayer>()->getTryCount(), 2);
+  EXPECT_EQ(pilot.stage<BaseStageLayer>()->getTryCount(), attempt + 1);
 }
 
 TEST_P(CheckpointTest, RestartIsPlayable) {
