@@ -33,6 +33,8 @@ void goBackFromTheCandy(StagePilot& pilot) {
 void jumpAtTheTopSlime(StagePilot& pilot) {
   pilot.runRightUntil(960);
   pilot.jump();
+  pilot.seconds(2);
+  EXPECT_GT(pilot.find<TalkBox>()->worldPosition().y, 384) << "the bubble has left the slime";
 }
 
 void runAtTheSword(StagePilot& pilot) {

@@ -61,6 +61,7 @@ TEST(Stage2_6, AchievementPoet) {
   pilot.dropTo(200);
   EXPECT_FALSE(AchievementManager::isAccomplished("Poet"));
   for (int taps = 0; taps < 2; ++taps) pilot.tap(pilot.picture("HelloBoard.png"));
+  pilot.seconds(1);
   EXPECT_TRUE(AchievementManager::isAccomplished("Poet"));
   EXPECT_TRUE(pilot.label(localized("STAGE_2_6_HELLO_2")));
   EXPECT_EQ(pilot.sound.timesPlayed("Audio_congratulations.mp3"), 1);

@@ -231,8 +231,9 @@ void Stage2_2Layer::showSlimeTalkBox(std::string_view text) {
                                  {.left = 15, .right = 24, .top = 15, .bottom = 15}, text, 180, 18);
   bubble->setAnchor({1, 0});
   bubble->setPosition({-15, 4});
-  topSlime_->addChild(bubble, 1);
+  // Shown first: on a slime in mid-jump it would move down to stay on the screen, and land far below it.
   bubble->show(0.1f, true, true);
+  topSlime_->addChild(bubble, 1);
 }
 
 void Stage2_2Layer::heroJumped() {
