@@ -94,8 +94,8 @@ GameObject* TrapStageLayer::addQuestionMark(Vec2 centre, float extraWidth, int z
 }
 
 void TrapStageLayer::riseFromBrick(GameObject* item, const GameObject* brick, float seconds,
-                                   std::function<void()> risen) {
-  const Vec2 top{brick->x(), brick->getMaxY()};
+                                   std::function<void()> risen, float offsetX) {
+  const Vec2 top{brick->x() + offsetX, brick->getMaxY()};
   const Vec2 halfItem{0, item->height() / 2};
   item->setPosition(top - halfItem);
   getMap()->addChild(item, kPropZ - 1);

@@ -64,8 +64,9 @@ class TrapStageLayer : public PlatformStageLayer {
   HelloBoard* addBoard(Size size, Vec2 corner, std::string_view text, std::string_view emoji, int z = kPropZ);
   /// A floating "?" that vanishes with a gasp when the hero takes the bait.
   GameObject* addQuestionMark(Vec2 centre, float extraWidth, int z, std::function<void()> taken);
-  /// `item` rises from behind `brick` until it stands on it.
-  void riseFromBrick(GameObject* item, const GameObject* brick, float seconds, std::function<void()> risen);
+  /// `item` rises from behind `brick` until it stands on it, `offsetX` from its middle.
+  void riseFromBrick(GameObject* item, const GameObject* brick, float seconds, std::function<void()> risen,
+                     float offsetX = 0);
   /// Gives such an item the body with which it slides along the ground.
   void sendSliding(GameObject* item, float speed);
 
