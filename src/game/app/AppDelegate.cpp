@@ -4,7 +4,7 @@
 #include "game/services/AchievementManager.h"
 #include "game/services/JavaSide.h"
 #include "game/services/LocalizeManager.h"
-#include "game/stage/StageMap.h"
+#include "game/frontend/SplashScene.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ bool AppDelegate::launch() {
   director().setDesignSize(kDesignSize);
   LocalizeManager::sharedInstance()->initLoad();
   AchievementManager::loadResource();
-  StageMap::gotoStage(1, 1);
+  director().replaceScene(SplashScene::create());
   return true;
 }
 

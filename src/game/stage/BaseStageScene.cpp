@@ -11,6 +11,7 @@
 #include "game/services/ShareManager.h"
 #include "game/stage/BaseStageLayer.h"
 #include "game/stage/StageMap.h"
+#include "game/util/BackKey.h"
 #include "game/widgets/MyDialog.h"
 #include "game/widgets/TransitionLayer.h"
 
@@ -193,9 +194,7 @@ void BaseStageScene::back() {
 }
 
 void BaseStageScene::initBackKeyBoadEvent() {
-  listenForKeys({.released = [this](Key key) {
-    if (isBackKey(key)) backKeyReleased();
-  }});
+  listenForBackKey(this, [this] { backKeyReleased(); });
 }
 
 void BaseStageScene::backKeyReleased() {

@@ -128,11 +128,6 @@ class BaseStageScene : public Scene {
   int smallLevel_ = 1;
 };
 
-/// Whether `key` is one of those that leave a screen.
-constexpr bool isBackKey(Key key) {
-  return key == Key::Back || key == Key::Backspace || key == Key::Return;
-}
-
 /// What every stage's scene shares: `Base` is the kind of scene, and `StageLayer` the layer of its attempts.
 template <class Base, class StageLayer>
 class StageScene : public Base {

@@ -4,6 +4,10 @@
 #include "engine/storage/Settings.h"
 #include "game/app/ConfigManager.h"
 #include "game/frontend/prologue/StagePrologueScene.h"
+#include "game/frontend/DifficultySelectScene.h"
+#include "game/frontend/StageEndScene.h"
+#include "game/frontend/StageSelectLayer.h"
+#include "game/frontend/StartupScene.h"
 #include "game/services/AudioManager.h"
 #include "game/services/BridgeManager.h"
 #include "game/services/SettingsKeys.h"
@@ -26,6 +30,7 @@ void StageMap::gotoStageInner(int big, int small) {
   Scene* scene = DynamicObjectFactory::create(makeStageName(big, small));
   if (!scene) return;
   director().replaceScene(scene);
+  *StageSelectLayer::s_lastPlayedBigIndex = big;
   if (auto* stage = dynamic_cast<BaseStageScene*>(scene)) stage->setLevel(big, small);
   BridgeManager::startLevel(big, small);
   AudioManager::getSharedInstance()->playBGMForLevel(big, small);
@@ -50,16 +55,23 @@ bool StageMap::isStageTouchable(int big, int small) {
   return ConfigManager::IS_ALL_UNLOCK_TEST_MODE || StageIndex{big, small} <= furthestUnlockedStage();
 }
 
-void StageMap::gotoStartup(StartupMode /*mode*/) {}
+void StageMap::gotoStartup(StartupMode mode) {
+  director().replaceScene(StartupScene::createWithMode(mode));
+}
 
 void StageMap::gotoPrologue(bool byClick) {
   auto* scene = StagePrologueScene::create();
   director().replaceScene(scene);
+  *StageSelectLayer::s_lastPlayedBigIndex = 1;
   scene->setByClick(byClick);
 }
 
-void StageMap::gotoDiffucultySelectScene() {}
+void StageMap::gotoDiffucultySelectScene() {
+  director().replaceScene(DifficultySelectScene::create());
+}
 
-void StageMap::gotoEndStage() {}
+void StageMap::gotoEndStage() {
+  director().replaceScene(StageEndScene::create());
+}
 
 }  // namespace game

@@ -35,7 +35,11 @@ void dropIn(Node* panel, float bottom, std::function<void()> landed) {
 }
 
 void liftOut(Node* panel, std::function<void()> gone) {
-  const Action rise = easeSineIn(moveTo(0.4f, {panel->x(), parkedY(panel)}));
+  liftOutTo(panel, parkedY(panel), std::move(gone));
+}
+
+void liftOutTo(Node* panel, float y, std::function<void()> gone) {
+  const Action rise = easeSineIn(moveTo(0.4f, {panel->x(), y}));
   panel->stopAllActions();
   panel->run(thenCall(sequence(easeSineOut(moveBy(0.1f, kDip)), rise), std::move(gone)));
 }

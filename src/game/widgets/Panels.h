@@ -20,6 +20,8 @@ Vec2 restingPlace(const Node* panel, float bottom);
 void dropIn(Node* panel, float bottom, std::function<void()> landed = {});
 /// The panel dips and then flies out at the top, in half a second.
 void liftOut(Node* panel, std::function<void()> gone = {});
+/// The same, for a panel that must go further up than its own height asks.
+void liftOutTo(Node* panel, float y, std::function<void()> gone = {});
 /// The node appears, swells and settles, in 0.4 s.
 void popIn(Node* node, std::function<void()> settled = {});
 

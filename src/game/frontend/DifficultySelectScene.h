@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Prelude.h"
+#include "game/util/WorkflowManager.h"
+
+namespace game {
+
+class ChoiceMenu;
+class MyButton;
+class MyLabelTTF;
+
+/// A choice of three difficulties, two of which break when pressed. The third pretends to generate the game,
+/// and leads into stage 1-1.
+class DifficultySelectScene : public Scene {
+ public:
+  static DifficultySelectScene* create() { return make<DifficultySelectScene>(); }
+  bool init() override;
+
+ private:
+  void initFrame();
+  void initBackKeyBoadEvent();
+  void fakeBtnClicked(MyButton* button);
+  void easyClicked(MyButton* button);
+
+  void showGenerateProcess();
+  void showCommonInfo(int index);
+  void addInfoLine(std::string_view text);
+  void refreshSyncLbl();
+  void finishInfoLine();
+  void gotoStage1_1Inner();
+
+  Ref<ChoiceMenu> frame_;
+  WorkflowManager infoWorkflow_;
+  std::vector<Ref<MyLabelTTF>> infoLines_;
+  int counter_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/stage/StageMap.h"
+#include "game/util/WorkflowManager.h"
+
+namespace game {
+
+class CornerButtons;
+class ModalLayer;
+class PanelLayer;
+class TitleFrame;
+
+/// The title and main menu. One of three layers hangs over its landscape at a time, and its two dialogs open
+/// over any of them. It is built anew at every return.
+class StartupScene : public Scene {
+ public:
+  enum class MenuLayer { Title = 5, StageSelect = 6, Achievements = 7 };
+
+  static StartupScene* createWithMode(StartupMode mode) { return make<StartupScene>(mode); }
+  explicit StartupScene(StartupMode mode) : mode_(mode) {}
+  bool init() override;
+
+  /// During another switch, this one is tried again a little later.
+  void switchLayerTo(MenuLayer target, bool animated = true);
+
+ private:
+  bool hasIntro() const { return mode_ == StartupMode::WithIntro; }
+
+  void initBKG();
+  void initMap();
+  void addCloud(int picture, Vec2 corner);
+  void initTitleFrame();
+  void initSettingButtons();
+  void initPlayerAndSlime();
+
+  void showMainGUI();
+  void showTitleFrame();
+  void showSettingBtns();
+  void showTitleWords();
+  void showStackedStageSelectLayer();
+
+  void hideCurrentLayer(bool animated);
+  void toLayer(MenuLayer layer, bool animated);
+  template <class Panel>
+  void showPanel(Ref<PanelLayer>& panel, bool animated);
+  template <class Dialog>
+  void showDialog(Ref<ModalLayer>& dialog);
+
+  void startClicked();
+  void backKeyReleased();
+  void checkIfNeedShowRateUsDialogOnLaunch();
+
+  StartupMode mode_;
+  WorkflowManager guiWorkflow_;
+  Ref<TitleFrame> titleFrame_;
+  Ref<CornerButtons> cornerButtons_;
+  // These four are made when they are first needed.
+  Ref<PanelLayer> stageSelectLayer_;
+  Ref<PanelLayer> achieveLayer_;
+  Ref<ModalLayer> aboutLayer_;
+  Ref<ModalLayer> rateUsLayer_;
+  MenuLayer currentLayer_ = MenuLayer::Title;
+  bool isSwitching_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/services/AchievementManager.h"
+#include "play/frontend/MenuPilot.h"
+
+namespace game {
+namespace {
+
+using namespace front_end;
+
+PilotOptions unlockedUpTo(StageIndex stage) {
+  return {.settings = {{keys::kStartWasPressed, true},
+                       {keys::kUnlockedChapter, stage.big},
+                       {keys::kUnlockedStage, stage.small}}};
+}
+
+TEST(StageSelect, LockedStagesCannotBeOpened) {
+  MenuPilot pilot(unlockedUpTo({1, 1}));
+  pressStart(pilot);
+  for (const StageIndex locked : {StageIndex{1, 2}, {1, 6}, {2, 1}, {4, 6}}) {
+    turnToPage(pilot, locked.big);
+    EXPECT_EQ(stageBox(pilot, locked)->opacity(), 50);
+    const std::size_t clicks = pilot.sound.effects.size();
+    pilot.tap(stageBox(pilot, locked));
+    EXPECT_EQ(pilot.sound.effects.size(), clicks);
+  }
+  selectStage(pilot, {1, 1});
+  EXPECT_EQ(pilot.java.levelsStarted, std::vector<std::string>{"Level_1_1"});
+}
+
+TEST(StageSelect, OpensOnTheFurthestChapterAndThenOnTheLastPlayed) {
+  MenuPilot pilot(unlockedUpTo({5, 1}));
+  pressStart(pilot);
+  pilot.seconds(1.1f);
+  EXPECT_TRUE(pilot.says("CHAPTER_4"));
+  EXPECT_TRUE(pilot.isOnScreen(stageBox(pilot, {4, 2})));
+
+  selectStage(pilot, {1, 1});
+  pilot.awaitCurtain();
+  pilot.tapPicture("Thumb_back.png");
+  EXPECT_TRUE(pilot.says("CHAPTER_1"));
+}
+
+TEST(StageSelect, AnArrowIsDimAndDeafAtItsEndEvenIfItWasStillFadingIn) {
+  MenuPilot pilot(unlockedUpTo({1, 1}));
+  pressStart(pilot);
+  turnToPage(pilot, 0);
+  pilot.tapPicture("StageSelect_btn_left.png");
+  EXPECT_EQ(pilot.picture("StageSelect_btn_left.png")->opacity(), 100);
+  EXPECT_TRUE(pilot.says("CHAPTER_0"));
+  EXPECT_TRUE(pilot.shows("StageSelect_box_prologue.png"));
+}
+
+class AchievementsScreen : public testing::Test {
+ protected:
+  AchievementsScreen() { pilot.tapPicture("Thumb_achievement.png"); }
+
+  Label* titleOf(std::string_view id) {
+    return pilot.find<Label>([&](Label& label) { return label.text() == AchievementManager::getRawTitleByID(id); });
+  }
+
+  const std::string bombKey = keys::achievementUnlocked("Bomb");
+  MenuPilot pilot{{.settings = {{bombKey, true}, {keys::kDeathCount, 77}, {keys::kLowestIQ, -150}}}};
+};
+
+TEST_F(AchievementsScreen, ShowsTheRecordsAndPutsWhatIsUnlockedFirst) {
+  EXPECT_TRUE(pilot.label("77") && pilot.label("-150") && pilot.label("1/30"));
+  EXPECT_EQ(titleOf("Bomb")->opacity(), 255);
+  EXPECT_EQ(titleOf("Loyalty")->opacity(), 50);
+  EXPECT_GT(titleOf("Bomb")->worldPosition().y, titleOf("Loyalty")->worldPosition().y);
+}
+
+TEST_F(AchievementsScreen, ScrollsToAButtonThatClearsTheRecordsOnlyOnAYes) {
+  EXPECT_FALSE(pilot.says("ACHIEVE_SCENE_CLEAR_RECORD"));
+  pilot.scrollAchievementsToTheEnd();
+  tapText(pilot, "ACHIEVE_SCENE_CLEAR_RECORD");
+  tapText(pilot, "NO");
+  EXPECT_TRUE(pilot.store.getBool(bombKey));
+
+  tapText(pilot, "ACHIEVE_SCENE_CLEAR_RECORD");
+  tapText(pilot, "YES");
+  EXPECT_FALSE(pilot.store.getBool(bombKey));
+  EXPECT_FALSE(pilot.says("ACHIEVE_SCENE_CLEAR_RECORD_DESC"));
+  EXPECT_TRUE(pilot.label("250") && pilot.label("0/30") && !pilot.label("77"));
+  EXPECT_EQ(titleOf("Bomb")->opacity(), 50);
+}
+
+}  // namespace
+}  // namespace game
