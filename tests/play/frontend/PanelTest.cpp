@@ -33,10 +33,10 @@ TEST(StageSelect, OpensOnTheFurthestChapterAndThenOnTheLastPlayed) {
   EXPECT_TRUE(pilot.says("CHAPTER_4"));
   EXPECT_TRUE(pilot.isOnScreen(stageBox(pilot, {4, 2})));
 
-  selectStage(pilot, {1, 1});
+  selectStage(pilot, {2, 1});
   pilot.awaitCurtain();
   pilot.tapPicture("Thumb_back.png");
-  EXPECT_TRUE(pilot.says("CHAPTER_1"));
+  EXPECT_TRUE(pilot.says("CHAPTER_2"));
 }
 
 TEST(StageSelect, AnArrowIsDimAndDeafAtItsEndEvenIfItWasStillFadingIn) {
@@ -49,12 +49,24 @@ TEST(StageSelect, AnArrowIsDimAndDeafAtItsEndEvenIfItWasStillFadingIn) {
   EXPECT_TRUE(pilot.shows("StageSelect_box_prologue.png"));
 }
 
+TEST(StageSelect, ThePrologueCanBeReplayedAndReturnsToTheFirstChapter) {
+  MenuPilot pilot(unlockedUpTo({3, 2}));
+  pressStart(pilot);
+  turnToPage(pilot, 0);
+  pilot.tapPicture("StageSelect_box_prologue.png");
+  ASSERT_FALSE(pilot.scene<StartupScene>());
+  pilot.pressBack();
+  pilot.pressBack();
+  EXPECT_TRUE(pilot.says("CHAPTER_1"));
+}
+
 class AchievementsScreen : public testing::Test {
  protected:
   AchievementsScreen() { pilot.tapPicture("Thumb_achievement.png"); }
 
   Label* titleOf(std::string_view id) {
-    return pilot.find<Label>([&](Label& label) { return label.text() == AchievementManager::getRawTitleByID(id); });
+    return pilot.find<Label>(
+        [&](Label& label) { return label.text() == AchievementManager::getRawTitleByID(id); });
   }
 
   const std::string bombKey = keys::achievementUnlocked("Bomb");
