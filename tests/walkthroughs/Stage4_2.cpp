@@ -112,14 +112,14 @@ void passTheCopycat(StagePilot& pilot) {
   for (const float x : {1488, 1536}) knockAt(pilot, x);
   pilot.walkTo(1590);
   pilot.walkTo(1420);
-  pilot.surviveUntil([&] { return cellar(pilot)->getSlimeSync()->x() < 1520; });
+  pilot.surviveUntil([&] { return cellar(pilot)->getSlimeSync()->x() < 1530; });
   pilot.jumpTo(1420);
   pilot.runRightUntil(1800);
 }
 
 void takeTheTunnel(StagePilot& pilot) {
   pilot.dropTo(1872);
-  pilot.runRightUntil(2125);
+  pilot.runRightUntil(2114);
   pilot.jumpTo(2256);
   knockAt(pilot, 2256);
   pilot.jump();
