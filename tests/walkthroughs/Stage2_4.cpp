@@ -5,33 +5,22 @@
 namespace game::stage2_4 {
 namespace {
 
-/// One frame of flight. Returns whether he is at `x`.
-bool flapFor(StagePilot& pilot, float x, float y) {
-  if (pilot.hero()->y() < y && pilot.hero()->getSpeed().y < 5) {
-    pilot.hold(Key::Space);
-  } else {
-    pilot.release(Key::Space);
-  }
-  return pilot.steerFor(x);
-}
-
-void flyUntil(StagePilot& pilot, float x, float y, const Driver::Condition& done) {
-  pilot.surviveUntil([&] { return flapFor(pilot, x, y) && done(); });
-  pilot.release(Key::Space);
-}
-
 void passUnderTheBlowers(StagePilot& pilot) {
   pilot.dropTo(650);
-  flyTo(pilot, 1140, 440);
-  flyUntil(pilot, 1140, 590, [&] { return pilot.hero()->y() > 590; });
-  flyTo(pilot, 1230, 590);
+  pilot.flyTo({700, 450});
+  pilot.walkTo(1140);
+  pilot.flyTo({1140, 590});
+  pilot.flyTo({1230, 590});
 }
 
 void hopThePushedBlock(StagePilot& pilot) {
   const GameObject* block = pilot.stage<Stage2_4Layer>()->getPushBlock();
-  flyTo(pilot, 500, 180);
-  flyUntil(pilot, 500, 305, [&] { return block->getMinX() > 400; });
-  flyTo(pilot, 300, 305);
+  pilot.flyTo({500, 180});
+  for (int frame = 0; frame < 300 && block->getMinX() < 400; ++frame) {
+    pilot.flyTo({500, 305});
+    pilot.frames();
+  }
+  pilot.flyTo({300, 305});
 }
 
 void play(StagePilot& pilot) {
@@ -44,10 +33,6 @@ void play(StagePilot& pilot) {
 const Walkthrough::Registration registration({2, 4}, play);
 
 }  // namespace
-
-void flyTo(StagePilot& pilot, float x, float y) {
-  flyUntil(pilot, x, y, [] { return true; });
-}
 
 void takeTheWing(StagePilot& pilot) {
   pilot.awaitCurtain();

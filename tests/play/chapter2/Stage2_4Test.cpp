@@ -15,11 +15,11 @@ void runRight(StagePilot& pilot) {
 
 void trustTheSwitch(StagePilot& pilot) {
   playToTheFirstWell(pilot);
-  flyTo(pilot, 690, 590);
+  pilot.flyTo({690, 590});
   pilot.land();
   EXPECT_FALSE(pilot.stage<Stage2_4Layer>()->areBlowersOn());
   pilot.tapJump();
-  flyTo(pilot, 810, 630);
+  pilot.flyTo({810, 630});
   pilot.land();
   runRight(pilot);
 }
@@ -30,13 +30,13 @@ void dawdleUnderTheLastSaws(StagePilot& pilot) {
 
 void hoverOverTheRisingSaws(StagePilot& pilot) {
   playToTheLowerStorey(pilot);
-  flyTo(pilot, 1200, 200);
+  pilot.flyTo({1200, 200});
   pilot.tapJump();
 }
 
 void waitForTheBlock(StagePilot& pilot) {
   playToTheLowerStorey(pilot);
-  flyTo(pilot, 500, 180);
+  pilot.flyTo({500, 180});
   placeHero(pilot, {300, 96});
 }
 
@@ -54,7 +54,7 @@ STAGE_TABLE(Stage2_4, TrapTest, kTraps);
 TEST(Stage2_4, TheBlockLeavesTheKingWhereHeStands) {
   StagePilot pilot(kStage);
   playToTheLowerStorey(pilot);
-  flyTo(pilot, 500, 180);
+  pilot.flyTo({500, 180});
   ShitKing* king = pilot.stage()->getShitKing();
   const float x = king->x();
   pilot.stage()->applyUpdate(king);
