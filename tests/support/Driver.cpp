@@ -80,7 +80,7 @@ void Driver::fail(const std::string& problem, Caller caller) const {
 
 void Driver::frames(int count) {
   for (int i = 0; i < count; ++i) {
-    director().step();
+    runGame([] { director().step(); });
     ++frameCount_;
     afterStep();
     if (onFrame) onFrame();
@@ -103,6 +103,14 @@ bool Driver::within(float limit, const Condition& condition) {
   return true;
 }
 
+void Driver::hold(Key key) {
+  runGame([&] { director().input().keyDown(key); });
+}
+
+void Driver::release(Key key) {
+  runGame([&] { director().input().keyUp(key); });
+}
+
 void Driver::press(Key key) {
   hold(key);
   frames();
@@ -111,15 +119,15 @@ void Driver::press(Key key) {
 }
 
 void Driver::fingerDown(Vec2 point, int finger) {
-  director().input().touchDown(finger, fingers_[finger] = point);
+  runGame([&] { director().input().touchDown(finger, fingers_[finger] = point); });
 }
 
 void Driver::fingerMove(Vec2 point, int finger) {
-  director().input().touchMove(finger, fingers_[finger] = point);
+  runGame([&] { director().input().touchMove(finger, fingers_[finger] = point); });
 }
 
 void Driver::fingerUp(int finger) {
-  director().input().touchUp(finger, fingers_[finger]);
+  runGame([&] { director().input().touchUp(finger, fingers_[finger]); });
 }
 
 void Driver::tap(Vec2 point, Caller caller) {

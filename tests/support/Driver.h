@@ -40,8 +40,8 @@ class Driver {
 
   // Keys. `hold` and `release` take no time.
 
-  void hold(Key key) { director().input().keyDown(key); }
-  void release(Key key) { director().input().keyUp(key); }
+  void hold(Key key);
+  void release(Key key);
   /// Down, a frame, up, a frame.
   void press(Key key);
 
@@ -108,6 +108,8 @@ class Driver {
   void startEngine(Size screen, Renderer* renderer = nullptr);
   /// Returns how many objects it leaked.
   int stopEngine();
+  /// Every step and every piece of input goes through here, so that the benchmark can time the game alone.
+  virtual void runGame(const std::function<void()>& work) { work(); }
   virtual void afterStep() {}
   /// What a failure says about the state of things.
   virtual std::string situation() const;
