@@ -6,6 +6,7 @@
 
 #include "game/overlays/RestartLayer.h"
 #include "game/overlays/WinLayer.h"
+#include "game/widgets/BadTransitionLayer.h"
 #include "game/widgets/MyButton.h"
 
 namespace game {
@@ -111,6 +112,12 @@ void StagePilot::flyTo(Vec2 point, Caller caller) {
 }
 
 void StagePilot::awaitCurtain(Caller caller) {
+  if (find<BadTransitionLayer>()) {
+    for (const Node* face : pictures("Transition_circle_rotate.png")) {
+      seconds(kPopSeconds);
+      tap(face, caller);
+    }
+  }
   until([&] { return stageScene() && !stageScene()->getTransitionLayer(); }, 5, caller);
 }
 

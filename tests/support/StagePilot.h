@@ -57,6 +57,7 @@ class StagePilot : public Pilot {
 
   // The stage's course.
 
+  /// Pokes the faces of one that does not go by itself.
   void awaitCurtain(Caller caller = Caller::current());
   /// Waits only until the curtain has cleared the start, for a stage that strikes before it has gone.
   void awaitFirstSight(Caller caller = Caller::current());

@@ -47,6 +47,11 @@ void DPadLayer::addBtnFunc2(eFuncType type) {
   btnFunc2_->setTag(static_cast<int>(type));
 }
 
+void DPadLayer::removeBtnFunc2() {
+  if (btnFunc2_) btnFunc2_->removeFromParent();
+  btnFunc2_ = nullptr;
+}
+
 void DPadLayer::changeFunc1(eFuncType type, std::string_view picture) {
   btnFunc1_->setTag(static_cast<int>(type));
   btnFunc1_->IgnoreSlideIn = true;

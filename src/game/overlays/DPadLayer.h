@@ -27,6 +27,7 @@ class DPadLayer : public Layer {
   MyButton* getBtnFunc2() const { return btnFunc2_; }
 
   void addBtnFunc2(eFuncType type = eFuncType::Fire);
+  void removeBtnFunc2();
   /// Gives the jump button another function and picture. It then takes only touches that begin on it.
   void changeFunc1(eFuncType type, std::string_view picture);
   eFuncType getFunc1Type() const;

@@ -1,0 +1,220 @@
+#include "game/stages/chapter3/Stage3_3.h"
+
+#include <cmath>
+
+#include "game/overlays/DPadLayer.h"
+#include "game/stage/DynamicObjectFactory.h"
+#include "game/stages/common/GoSign.h"
+#include "game/util/CooUtil.h"
+#include "game/widgets/MyLayerColor.h"
+
+namespace game {
+namespace {
+
+struct Stage3_3SceneRegister {
+  static Scene* newInstance() { return Stage3_3Scene::create(); }
+  static inline const DynamicObjectFactory::Registration reg_{"Stage3_3Scene", newInstance};
+};
+
+constexpr float kTowerWidth = 336;
+constexpr float kScrollSpeed = tiles(2.5f);
+constexpr float kSawLength = 24;
+
+// What is fixed to the screen, from back to front.
+constexpr int kPanelZ = 9;
+constexpr int kFrameZ = 10;
+constexpr int kSignZ = 12;
+
+/// Of the blank on either side of the tower.
+float panelWidth() {
+  return (visibleSize().width - kTowerWidth) / 2;
+}
+
+}  // namespace
+
+void Stage3_3Layer::initStageWithPhysics() {
+  scrolling_ = true;
+  showGoUpHelloBoard();
+  addFrame();
+  setSawState(true);
+  makeFloatT(1, 13);
+  makeFloatT(8, 20);
+  addSlider();
+  makeFloatT(0, 38);
+  addFakeFloat();
+  makeFloatT(0, 55);
+  GameObject* marked = addMarkedFloat();
+  makeFloatT(2, 68, "Float.png");
+  addSwitch(marked);
+  snapViewToPlayer();
+  addCountdownBoard();
+  applyAchivementLogic();
+}
+
+void Stage3_3Layer::updateStage(float dt) {
+  if (scrolling_) scrollOffset_ += dt * (scrollingDown_ ? kScrollSpeed : -kScrollSpeed);
+  checkPlayerDead();
+  if (hasEnded()) return;
+  secondsLeft_ = static_cast<int>(kCountdown - stageClock());
+  refreshCountLbl();
+}
+
+// The view.
+
+Vec2 Stage3_3Layer::calculateViewPoint(Vec2 /*point*/) {
+  return {panelWidth(), std::trunc(visibleSize().height - getMap()->height() + scrollOffset_ + dragOffset_)};
+}
+
+void Stage3_3Layer::showGoUpHelloBoard() {
+  GoSign* sign = GoSign::add(this, {24, 240}, kSignZ);
+  sign->setRotation(90);
+  sign->urge(0.2f);
+}
+
+void Stage3_3Layer::addFrame() {
+  const float left = panelWidth();
+  const float right = left + kTowerWidth;
+  auto* walls = SpriteBatch::create("SepVer.png");
+  addChild(walls, kFrameZ);
+  for (int row = 0; row < 20; ++row) {
+    auto* leftPiece = GameObject::create("SepVer.png", walls);
+    leftPiece->setRightBottomPostion({left, tiles(row)});
+    leftPiece->setScaleX(-1);
+    GameObject::create("SepVer.png", walls)->setLeftBottomPostion({right, tiles(row)});
+  }
+  for (const float x : {0.f, right}) {
+    auto* panel = MyLayerColor::create(kWhite, {left, visibleSize().height});
+    panel->setX(x);
+    addChild(panel, kPanelZ);
+  }
+}
+
+void Stage3_3Layer::applyDragLogic() {
+  const auto isInTower = [](const Touch& touch) {
+    return touch.location.x > panelWidth() && touch.location.x < panelWidth() + kTowerWidth;
+  };
+  listenForTouches(
+      {.began = isInTower, .moved = [this](const Touch& touch) { dragOffset_ += touch.delta().y; }});
+}
+
+// The platforms.
+
+Vec2 Stage3_3Layer::atDepth(float x, float depth) const {
+  return {tiles(x), getMap()->height() - tiles(depth)};
+}
+
+GameObject* Stage3_3Layer::makeFloatT(float x, float depth, std::string_view image) {
+  GameObject* platform = addProp(image, atDepth(x, depth));
+  return giveBody(platform, {.type = BodyType::Kinematic, .size = {platform->width() - 2, platform->height()}});
+}
+
+void Stage3_3Layer::addSlider() {
+  GameObject* slider = makeFloatT(3, 28);
+  slider->nodeFollowsBody = false;
+  onFirstHeroTouch(slider, [slider] {
+    slider->run(moveBy(0.5f, {144, 0}));
+    playEffect("Audio_miss.mp3");
+  });
+}
+
+void Stage3_3Layer::addFakeFloat() {
+  GameObject* fake = makeFloatT(7, 46);
+  fake->notStandable = true;
+  letHeroThrough(fake);
+  onFirstHeroTouch(fake, [this, fake] {
+    broken(fake);
+    playEffect("Audio_laugh.mp3");
+  });
+}
+
+GameObject* Stage3_3Layer::addMarkedFloat() {
+  GameObject* marked = makeFloatT(8, 62, "Float.png");
+  GameObject* mark = addQuestionMark({}, 5, 9, [this] { getDPadLayer()->exchangeDir(); });
+  mark->setPosition({marked->x(), marked->getMaxY() + 2 + mark->height() / 2});
+  mark->forceUpdateBox2dTransformByNode();
+  return marked;
+}
+
+/// It sends the hero back up, past a new hidden brick, to the marked platform, which sends him down again.
+void Stage3_3Layer::addSwitch(GameObject* marked) {
+  onFirstHeroTouch(makeFloatT(8, 74, "Float.png"), [this, marked] {
+    reverseScroll();
+    marked->onPlayerBeginContact = [this, marked](const Contact& contact) {
+      if (!contact.isFromAbove() || std::exchange(marked->isTriggered, true)) return;
+      reverseScroll();
+      addLastFloat();
+    };
+    addHiddenBrick(atDepth(7, 69), Shape::Box);
+  });
+}
+
+void Stage3_3Layer::reverseScroll() {
+  scrollingDown_ = !scrollingDown_;
+  setSawState(scrollingDown_);
+  playEffect("Audio_misc_4.mp3");
+}
+
+void Stage3_3Layer::addLastFloat() {
+  GameObject* last = makeFloatT(1, 82);
+  onFirstHeroTouch(last, [this] { applyDragLogic(); });
+  GameObject::create("PromptFlag_1_no.png", getMap(), kPropZ)
+      ->setRightBottomPostion({last->getMaxX() - 10, last->getMaxY() - 2});
+}
+
+// The saws.
+
+void Stage3_3Layer::setSawState(bool top) {
+  while (tiles(saws_.size()) < getMap()->width()) {
+    saws_.emplace_back(GameObject::create("Saw_24.png", this, kFrameZ));
+  }
+  Vec2 corner{panelWidth(), top ? visibleSize().height : 0};
+  for (GameObject* saw : saws_) {
+    saw->setScaleY(top ? 1 : -1);
+    top ? saw->setLeftTopPostion(corner) : saw->setLeftBottomPostion(corner);
+    corner.x += kTileSize;
+  }
+}
+
+void Stage3_3Layer::checkPlayerDead() {
+  if (hasEnded()) return;
+  const float bottom = getMap()->toWorld(hero()->getOrigin()).y;
+  const float head = bottom + hero()->height() - 4;
+  const bool isSawn = scrollingDown_ ? head > visibleSize().height - kSawLength : bottom < kSawLength;
+  if (!isSawn && head >= 0) return;
+  isSawn ? killHero(Cry::No) : gotoFail(Cry::No, Boo::Yes);
+  scrolling_ = false;
+}
+
+// The countdown.
+
+void Stage3_3Layer::addCountdownBoard() {
+  hello_ = HelloBoard::create(panelWidth() - 67, 96);
+  hello_->setPosition({visibleSize().width - panelWidth() + 49, 192});
+  refreshCountLbl();
+  hello_->setEmoji("HelloBoard_emoji_smile.png");
+  addChild(hello_, kSignZ);
+}
+
+void Stage3_3Layer::refreshCountLbl() {
+  const std::string text =
+      fillIn(localized(manMode_ ? "STAGE_3_3_HELLO_MAN" : "STAGE_3_3_HELLO_WOMAN"), secondsLeft_, secondsLeft_);
+  // This runs in every frame, and laying a text out is not cheap.
+  if (std::exchange(shownText_, text) != text) hello_->setContent(text);
+  if (!manMode_ && !std::exchange(everChangeToWoman_, true)) hello_->setEmoji("HelloBoard_emoji_smile.png");
+  if (secondsLeft_ > 0) return;
+  gotoWin(1);
+  scrolling_ = false;
+}
+
+void Stage3_3Layer::applyAchivementLogic() {
+  MyLabelTTF* label = hello_->getContentLabel();
+  label->listenForTouches({.began = [this, label](const Touch& touch) {
+    if (CooUtil::isNodeContainsTouch(label, touch) && std::exchange(manMode_, false)) {
+      playEffect("Audio_gold.mp3");
+      reportAchievement("Woman");
+    }
+    return false;
+  }});
+}
+
+}  // namespace game

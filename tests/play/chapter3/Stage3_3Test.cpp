@@ -1,0 +1,73 @@
+#include "game/stages/chapter3/Stage3_3.h"
+
+#include "game/overlays/DPadLayer.h"
+#include "game/widgets/MyLabelTTF.h"
+#include "play/StageTables.h"
+#include "walkthroughs/Stage3_3.h"
+
+namespace game {
+namespace {
+
+constexpr StageIndex kStage{3, 3};
+
+void descendToTheSwitch(StagePilot& pilot) {
+  stage3_3::descendToTheFake(pilot);
+  stage3_3::descendToTheSwitch(pilot);
+}
+
+void outrunTheView(StagePilot& pilot) {
+  pilot.walkTo(168);
+  pilot.until([&] { return pilot.stage()->hasEnded(); });
+  EXPECT_EQ(pilot.sound.timesPlayed("Audio_sting.mp3"), 0);
+}
+
+void trustTheFake(StagePilot& pilot) {
+  stage3_3::descendToTheFake(pilot);
+  pilot.steer(eDirection::Right);
+}
+
+void jumpIntoTheHiddenBrick(StagePilot& pilot) {
+  descendToTheSwitch(pilot);
+  pilot.walkTo(205);
+  pilot.jumpTo(205);
+  EXPECT_EQ(pilot.sound.timesPlayed("Audio_gold.mp3"), 1);
+}
+
+void waitOnTheLastFloat(StagePilot& pilot) {
+  descendToTheSwitch(pilot);
+  stage3_3::reachTheLastFloat(pilot);
+}
+
+const Trap kTraps[] = {
+    {"TopSaws", kStage, {}, {}, "Audio_sting.mp3"},
+    {"BelowTheView", kStage, {}, outrunTheView, "Audio_boos.mp3"},
+    {"FakeFloat", kStage, {}, trustTheFake, "Audio_laugh.mp3"},
+    {"HiddenBrickAndBottomSaws", kStage, {}, jumpIntoTheHiddenBrick, "Audio_sting.mp3"},
+    {"LastFloatWithoutDragging", kStage, {}, waitOnTheLastFloat, "PromptFlag_1_no.png"},
+};
+STAGE_TABLE(Stage3_3, TrapTest, kTraps);
+
+TEST(Stage3_3, BeforeTheSwitchTheMarkedFloatOnlySwapsTheArrows) {
+  StagePilot pilot(kStage);
+  stage3_3::descendToTheFake(pilot);
+  stage3_3::stepDown(pilot, 136, 90);
+  stage3_3::stepDown(pilot, 136, 240);
+  pilot.walkTo(240);
+  const DPadLayer* pad = pilot.stage()->getDPadLayer();
+  EXPECT_GT(pad->getBtnDir1()->x(), pad->getBtnDir2()->x());
+  EXPECT_TRUE(pilot.stage<Stage3_3Layer>()->isScrollingDown());
+}
+
+TEST(Stage3_3, AchievementWoman) {
+  StagePilot pilot(kStage, {.width = 640});
+  pilot.seconds(1.5f);
+  const MyLabelTTF* label = pilot.stage<Stage3_3Layer>()->getHello()->getContentLabel();
+  EXPECT_EQ(label->text(), fillIn(localized("STAGE_3_3_HELLO_MAN"), 46));
+  pilot.tap(label);
+  EXPECT_EQ(label->text(), fillIn(localized("STAGE_3_3_HELLO_WOMAN"), 46));
+  EXPECT_TRUE(AchievementManager::isAccomplished("Woman"));
+  pilot.awaitFail();
+}
+
+}  // namespace
+}  // namespace game
