@@ -121,7 +121,9 @@ void Stage3_4Layer::addBridge() {
 void Stage3_4Layer::makeUnOnBridge() {
   UnknownBrick* brick = addHiddenBrick({816, 216}, Shape::Box);
   brick->notStandable = true;
-  const auto givesWay = [brick](const Contact& contact) { return brick->isVisible() && contact.isFromAbove(); };
+  const auto givesWay = [brick](const Contact& contact) {
+    return brick->isVisible() && contact.isFromAbove();
+  };
   brick->onPlayerPreSolve = [givesWay](const Contact& contact) {
     if (givesWay(contact)) contact.disable();
   };
@@ -296,6 +298,7 @@ void Stage3_4Layer::kingTouched(const Contact& contact) {
 void Stage3_4Layer::turnKingRound() {
   ShitKing* king = getShitKing();
   king->setScaleX(-1);
+  monsterTalkBox_->setScaleX(-1);  // Or it would be mirrored with him.
   king->setPicture("ShitKing_sword_3.png");
   playEffect("Audio_miss.mp3");
   king->setFaceAndSmokeVisible(false);
