@@ -189,7 +189,8 @@ TEST_F(WindowTest, MinimisingIsGoingToTheBackgroundAndLetsGoOfTheKeys) {
 TEST_F(WindowTest, TheGameItselfShowsUpTakesAClickAndSaves) {
   Settings veteran = saved();
   veteran.setBool(game::keys::kTitleWasReached, true);
-  ASSERT_TRUE(veteran.flush());
+  veteran.flush();
+  ASSERT_TRUE(veteran.awaitFlush());
   Process game([this] {
     joinDesktop();
     execute({"env", kNoLeakCheck, TUMBLEWICK_PROGRAM, "--size", fmt::format("{}x{}", kWidth, kHeight)});

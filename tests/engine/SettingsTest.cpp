@@ -12,11 +12,16 @@
 namespace engine {
 namespace {
 
+bool saved(Settings& store) {
+  store.flush();
+  return store.awaitFlush();
+}
+
 struct SettingsTest : testing::Test {
   void save(std::string_view key, int value) const {
     Settings store(file);
     store.setInt(key, value);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(saved(store));
   }
 
   TempFolder folder;
@@ -30,7 +35,7 @@ TEST_F(SettingsTest, WhatIsFlushedOutlivesTheLaunch) {
   store.setInt("11sd3_1_2", -250);
   store.setString(awkward, awkward);
   store.setString("empty", "");
-  ASSERT_TRUE(store.flush());
+  ASSERT_TRUE(saved(store));
   store.setInt("unflushed", 1);
 
   const Settings next(folder / "new/folder/settings.xml");
@@ -39,6 +44,17 @@ TEST_F(SettingsTest, WhatIsFlushedOutlivesTheLaunch) {
   EXPECT_EQ(next.getString(awkward), awkward);
   EXPECT_EQ(next.getString("empty", "fallback"), "");
   EXPECT_EQ(next.getInt("unflushed", 7), 7);
+}
+
+TEST_F(SettingsTest, TheLastOfABurstOfFlushesIsOnDiskWhenTheStoreHasGone) {
+  {
+    Settings store(file);
+    for (int deaths = 1; deaths <= 20; ++deaths) {
+      store.setInt("deaths", deaths);
+      store.flush();
+    }
+  }
+  EXPECT_EQ(Settings(file).getInt("deaths"), 20);
 }
 
 TEST_F(SettingsTest, AValueOfAnotherKindGivesTheFallback) {
@@ -73,11 +89,11 @@ TEST_F(SettingsTest, AFolderThatCannotBeWrittenLosesNothingUntilTheEnd) {
   const std::filesystem::path obstacle = folder.write("obstacle", "a file where the folder should be");
   Settings store(obstacle / "settings.xml");
   store.setInt("stage", 5);
-  EXPECT_FALSE(store.flush());
+  EXPECT_FALSE(saved(store));
   EXPECT_EQ(store.getInt("stage"), 5);
 
   std::filesystem::remove(obstacle);
-  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(saved(store));
   EXPECT_EQ(Settings(obstacle / "settings.xml").getInt("stage"), 5);
 }
 
@@ -93,7 +109,7 @@ TEST_F(SettingsTest, AKillOrAFullDiskInTheMiddleOfSavingLeavesTheOldContents) {
       Settings store(file);
       store.setInt("stage", 6);
       store.setString("long", std::string(5000, 'x'));
-      ::_exit(store.flush() ? 1 : 0);
+      ::_exit(saved(store) ? 1 : 0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <optional>
 #include <pugixml.hpp>
+#include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -67,17 +70,57 @@ bool setAside(const fs::path& file) {
   return !error;
 }
 
+bool replaceFile(const Values& values, const fs::path& file) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  // Named after the process, so that two running games never write into one file.
+  const fs::path draft = withSuffix(file, ".new" + std::to_string(::getpid()));
+  if (!writeAndSync(values, draft) || std::rename(draft.c_str(), file.c_str()) != 0) {
+    fs::remove(draft, error);
+    return false;
+  }
+  syncFolder(file.parent_path());
+  return true;
+}
+
 }  // namespace
 
-Settings::Settings(fs::path file) : file_(std::move(file)) {
-  std::error_code error;
-  if (fs::status(file_, error).type() == fs::file_type::not_found) return;
-  if (std::optional<Values> values = read(file_)) {
-    values_ = std::move(*values);
-  } else {
-    mayWrite_ = setAside(file_);
+/// Writes one copy of the store after another, each on a thread that waits for the one before.
+class Settings::Writer {
+ public:
+  explicit Writer(fs::path file) : file_(std::move(file)) {}
+
+  void write(Values values) {
+    last_ = std::jthread([this, values = std::move(values), previous = std::move(last_)]() mutable {
+      if (previous.joinable()) previous.join();
+      failed_ = !replaceFile(values, file_);
+    });
   }
+  bool finish() {
+    if (last_.joinable()) last_.join();
+    return !failed_;
+  }
+  bool hasFailed() const { return failed_; }
+
+ private:
+  const fs::path file_;
+  std::atomic<bool> failed_ = false;
+  std::jthread last_;  // Last, so that it has finished before the rest goes.
+};
+
+Settings::Settings() = default;
+
+Settings::Settings(fs::path file) {
+  std::error_code error;
+  if (std::optional<Values> values = read(file)) {
+    values_ = std::move(*values);
+  } else if (fs::status(file, error).type() != fs::file_type::not_found && !setAside(file)) {
+    return;  // Nothing is written while a damaged file is in the way.
+  }
+  writer_ = std::make_unique<Writer>(std::move(file));
 }
+
+Settings::~Settings() = default;
 
 bool Settings::getBool(std::string_view key, bool fallback) const {
   const std::string text = getString(key);
@@ -112,22 +155,13 @@ void Settings::setString(std::string_view key, std::string_view value) {
   unsaved_ = true;
 }
 
-bool Settings::flush() {
-  if (unsaved_ && (file_.empty() || (mayWrite_ && replaceFile()))) unsaved_ = false;
-  return !unsaved_;
+void Settings::flush() {
+  const bool changed = std::exchange(unsaved_, false);
+  if (writer_ && (changed || writer_->hasFailed())) writer_->write(values_);
 }
 
-bool Settings::replaceFile() const {
-  std::error_code error;
-  fs::create_directories(file_.parent_path(), error);
-  // Named after the process, so that two running games never write into one file.
-  const fs::path draft = withSuffix(file_, ".new" + std::to_string(::getpid()));
-  if (!writeAndSync(values_, draft) || std::rename(draft.c_str(), file_.c_str()) != 0) {
-    fs::remove(draft, error);
-    return false;
-  }
-  syncFolder(file_.parent_path());
-  return true;
+bool Settings::awaitFlush() {
+  return writer_ && writer_->finish();
 }
 
 }  // namespace engine

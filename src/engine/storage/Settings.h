@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,11 @@ namespace engine {
 class Settings {
  public:
   /// A store in memory only.
-  Settings() = default;
+  Settings();
   /// A damaged file is set aside, never overwritten, and the store starts empty.
   explicit Settings(std::filesystem::path file);
+  /// Waits for the last `flush`.
+  ~Settings();
 
   bool getBool(std::string_view key, bool fallback = false) const;
   int getInt(std::string_view key, int fallback = 0) const;
@@ -22,19 +25,20 @@ class Settings {
   void setInt(std::string_view key, int value);
   void setString(std::string_view key, std::string_view value);
 
-  /// Writes the store so that a kill at any moment leaves the old or the new contents. Play goes on if it
-  /// fails.
-  bool flush();
-  /// Whether something has changed since the last `flush` that worked.
+  /// Starts to write the store, in the background because a disk may take several frames over it. A kill at
+  /// any moment leaves the old or the new contents. If it fails, play goes on and the next one tries again.
+  void flush();
+  /// Waits for the last `flush`, and answers whether it has reached a file.
+  bool awaitFlush();
+  /// Whether something has changed since the last `flush`.
   bool hasUnsavedChanges() const { return unsaved_; }
 
  private:
-  bool replaceFile() const;
+  class Writer;
 
-  std::filesystem::path file_;
   std::map<std::string, std::string, std::less<>> values_;
   bool unsaved_ = false;
-  bool mayWrite_ = true;  // Not while a damaged file is in the way.
+  std::unique_ptr<Writer> writer_;  // Null without a file.
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ void BridgeManager::rateUs() {
 }
 
 void BridgeManager::doBeforeKillProcess() {
+  settings().awaitFlush();
   javaSide().doBeforeKillProcess();
 }
 

@@ -17,6 +17,8 @@ constexpr Vec2 kGravity{0, -45};
 constexpr int kVelocityIterations = 6;
 constexpr int kPositionIterations = 1;
 constexpr float kFatalDepth = -200;
+/// Down here a fallen tile is of no use to anyone, and a floor of them in free fall is dear to simulate.
+constexpr float kLostTileDepth = 2 * kFatalDepth;
 constexpr float kFarAway = 1000;
 constexpr float kCameraStep = 13;
 constexpr float kFireInterval = 0.3f;
@@ -95,8 +97,15 @@ void PlatformStageLayer::updatePlayer(float dt) {
 
 void PlatformStageLayer::updateProps(float dt) {
   for (GameObject* object : synced_) object->updatePostion(dt);
-  for (const auto& [body, tile] : fallingTiles_)
+  updateFallingTiles();
+}
+
+void PlatformStageLayer::updateFallingTiles() {
+  for (const auto& [body, tile] : fallingTiles_) {
     tile->setPosition(toPixels(body->GetPosition()) - tiles(0.5f, 0.5f));
+    if (tile->y() < kLostTileDepth) body->SetEnabled(false);
+  }
+  std::erase_if(fallingTiles_, [](const FallingTile& falling) { return !falling.body->IsEnabled(); });
 }
 
 void PlatformStageLayer::directTouchStateUpdate(eDirection direction) {

@@ -155,6 +155,7 @@ class PlatformStageLayer : public BaseStageLayer, public DPadDelegate {
 
   void updatePlayer(float dt);
   void updateProps(float dt);
+  void updateFallingTiles();
   void checkNeedDestroyProp();
   void doCachedJobs();
   void doRemoveJobs();
