@@ -16,11 +16,8 @@ class Stage1_5Layer : public TrapStageLayer {
   void initStageWithPhysics() override;
   void beforeRestart() override;
 
-  /// Null after a restart past the couple.
-  Slime* getBoy() const { return boy_; }
   /// Null once it has been shot down.
   RotatingStick* getStick() const { return stick_; }
-  GameObject* getCnm() const { return cnm_; }
 
  private:
   std::string getTileMapFileName() const override { return "TMX_1_5.tmx"; }
