@@ -1,6 +1,7 @@
 #include "SampleFiles.h"
 #include "engine/render/gles/GlesRenderer.h"
 #include "engine/render/gles/OffscreenSurface.h"
+#include "engine/render/gles/Page.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/TileMap.h"
@@ -103,6 +104,15 @@ TEST_F(DrawingTest, ALargerViewportShowsTheDenseCopyBetweenBlackBars) {
   EXPECT_EQ(pixel(45, 24 + 5), kGreen);
   EXPECT_EQ(pixel(45, 24 + 25), kBlue);
   EXPECT_EQ(count(kBlack), 1280 * 768 - 1200 * 720);
+}
+
+TEST_F(DrawingTest, ADenseCopyThatTheGpuCannotHoldGivesWayToThePlainOne) {
+  const int width = Page::maxSide() / 2;  // Only its border makes the dense copy too wide.
+  files.picture("2x/Sky.png", 2 * width, 16, kGreen);
+  addByCorner(Sprite::create(files.picture("Sky.png", width, 8, kRed)), {});
+  renderer->setViewport({0, 0, 1200, 720});
+  draw();
+  EXPECT_EQ(pixel(5, 5), kRed);
 }
 
 TEST_F(DrawingTest, ANineSliceKeepsItsCapsAndShrinksThemOnlyWhenItMust) {

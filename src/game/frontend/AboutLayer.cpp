@@ -2,18 +2,27 @@
 
 #include "game/objects/GameObject.h"
 #include "game/services/LocalizeManager.h"
-#include "game/widgets/MyDialog.h"
 
 namespace game {
 
 bool AboutLayer::init() {
-  auto* dialog = MyDialog::create(540);
-  dialog->minHeight = 280;
-  dialog->addBtns({localized("OK")});
-  dialog->getButton(0)->setClickedFunc([this] { hide(); });
-  GameObject::create("Black_logo_quorvane.png", dialog, 1)->setPosition({dialog->width() / 2, 140});
-  setDialog(dialog);
+  dialog_ = MyDialog::create(540);
+  dialog_->minHeight = 280;
+  dialog_->addBtns({localized("OK")});
+  dialog_->getButton(0)->setClickedFunc([this] { hide(); });
+  GameObject::create("Black_logo_quorvane.png", dialog_, 1)->setPosition({dialog_->width() / 2, 140});
+  addDialog(dialog_);
   return true;
+}
+
+void AboutLayer::show() {
+  ModalLayer::show();
+  dialog_->show();
+}
+
+void AboutLayer::hide() {
+  ModalLayer::hide();
+  dialog_->hide();
 }
 
 }  // namespace game

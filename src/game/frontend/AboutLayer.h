@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/frontend/ModalLayer.h"
+#include "game/widgets/MyDialog.h"
 
 namespace game {
 
@@ -9,6 +10,11 @@ class AboutLayer : public ModalLayer {
  public:
   static AboutLayer* create() { return make<AboutLayer>(); }
   bool init() override;
+  void show() override;
+  void hide() override;
+
+ private:
+  Ref<MyDialog> dialog_;
 };
 
 }  // namespace game

@@ -57,7 +57,8 @@ Node* makeCell(std::string_view id) {
   auto* cell = GameObject::create("AchieveLayer_content_frame.png");
   const float textLeft = addAvatar(cell, id)->getMaxX() + 8;
 
-  auto* title = MyLabelTTF::create(AchievementManager::getRawTitleByID(id), "", 18, {kTextWidth, 0}, HAlign::Left);
+  auto* title =
+      MyLabelTTF::create(AchievementManager::getRawTitleByID(id), "", 18, {kTextWidth, 0}, HAlign::Left);
   title->setLeftTopPostion({textLeft, 78});
   cell->addChild(title, 1);
 
@@ -77,12 +78,16 @@ void dim(Node* cell) {
 AchieveLayer::AchieveLayer() : PanelLayer("AchieveLayer_frame.png") {}
 
 bool AchieveLayer::init() {
-  setHeading(localized("ACHIEVE_SCENE_TITLE"));
-  GameObject::create("AchieveLayer_sep.png", getMainFrame(), 1)->setPosition({298, 165});
+  initMainFrame();
   initScrollLayer();
   processLbl_ = addLabel(getMainFrame(), "", kNumeralFont, 20, {527, 33});
   refreshProcessLbl();
   return true;
+}
+
+void AchieveLayer::initMainFrame() {
+  setHeading(localized("ACHIEVE_SCENE_TITLE"));
+  GameObject::create("AchieveLayer_sep.png", getMainFrame(), 1)->setPosition({298, 165});
 }
 
 void AchieveLayer::initScrollLayer() {
@@ -138,7 +143,8 @@ void AchieveLayer::showOrRefreshAnalysisLbls() {
 
 void AchieveLayer::refreshProcessLbl() {
   const auto ids = AchievementManager::getAllAchivementID();
-  processLbl_->setText(fillIn("%d/%d", std::ranges::count_if(ids, AchievementManager::isAccomplished), ids.size()));
+  processLbl_->setText(
+      fillIn("%d/%d", std::ranges::count_if(ids, AchievementManager::isAccomplished), ids.size()));
 }
 
 void AchieveLayer::clearRecordsClicked() {

@@ -20,6 +20,7 @@ class AchieveLayer : public PanelLayer {
   bool init() override;
 
  private:
+  void initMainFrame();
   void initScrollLayer();
   void addCells();
   /// Returns the label for its number.

@@ -16,7 +16,7 @@ constexpr float kButtonPitch = 55;
 ChoiceMenu::ChoiceMenu(const Contents& contents) {
   setPicture(contents.picture);
   setCapInsets(MyDialog::kCapInsets);
-  for (const std::string_view key : contents.choiceKeys) addChoice(key, contents.width);
+  for (const std::string_view key : contents.choiceKeys) addChoice(key, contents);
 
   auto* text = MyLabelTTF::create(localized(contents.textKey), "", 18, {contents.width - 48 - 32, 0},
                                   contents.textAlignment);
@@ -25,9 +25,10 @@ ChoiceMenu::ChoiceMenu(const Contents& contents) {
   setSize({contents.width, 3 * kButtonPitch + 73 + text->height() + 20});
 }
 
-void ChoiceMenu::addChoice(std::string_view key, float menuWidth) {
+void ChoiceMenu::addChoice(std::string_view key, const Contents& contents) {
   const int index = static_cast<int>(buttons_.size());
-  auto* button = makeDialogButton(localized(key), menuWidth - 38 - 22);
+  auto* button = makeDialogButton(localized(key), contents.width - 38 - 22);
+  button->setZoomsWhenPressed(contents.zoomsWhenPressed);
   button->setLeftBottomPostion({38, 20 + static_cast<float>(2 - index) * kButtonPitch});
   setStageTagOf(button, index);
   addChild(button, 1);

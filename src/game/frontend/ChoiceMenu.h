@@ -19,6 +19,7 @@ class ChoiceMenu : public MyScale9Sprite {
     HAlign textAlignment;
     /// From the top down.
     std::array<std::string_view, 3> choiceKeys;
+    bool zoomsWhenPressed = false;
   };
 
   explicit ChoiceMenu(const Contents& contents);
@@ -27,7 +28,7 @@ class ChoiceMenu : public MyScale9Sprite {
   MyButton* getButton(std::size_t index) const;
 
  private:
-  void addChoice(std::string_view key, float menuWidth);
+  void addChoice(std::string_view key, const Contents& contents);
 
   std::vector<Ref<MyButton>> buttons_;
 };

@@ -31,23 +31,32 @@ std::string infoText(int index, int counter) {
 }  // namespace
 
 bool DifficultySelectScene::init() {
-  addChild(ColorLayer::create(kBlack), 1);
+  initBKG();
   initFrame();
+  initContent();
   initBackKeyBoadEvent();
   AudioManager::getSharedInstance()->stopBackgroundMusic();
   playEffect("Audio_misc_1.mp3");
   return true;
 }
 
+void DifficultySelectScene::initBKG() {
+  addChild(ColorLayer::create(kBlack), 1);
+}
+
 void DifficultySelectScene::initFrame() {
   frame_ = make<ChoiceMenu>(kMenu);
   frame_->setPosition(visibleSize().middle());
   addChild(frame_, 2);
+}
+
+void DifficultySelectScene::initContent() {
   for (const std::size_t fake : {0, 1}) {
     frame_->getButton(fake)->setClickedFunc([this](MyButton* button) { fakeBtnClicked(button); });
   }
-  frame_->getButton(2)->setClickedFunc([this](MyButton* button) { easyClicked(button); });
-  frame_->getButton(2)->setClickSound("Audio_misc_2.mp3");
+  easyBtn_ = frame_->getButton(2);
+  easyBtn_->setClickedFunc([this] { easyClicked(); });
+  easyBtn_->setClickSound("Audio_misc_2.mp3");
 }
 
 // The phone's back key is deliberately no way out of this choice.
@@ -69,13 +78,13 @@ void DifficultySelectScene::fakeBtnClicked(MyButton* button) {
   playEffect("Audio_brick_broken.mp3");
 }
 
-void DifficultySelectScene::easyClicked(MyButton* button) {
-  const auto tint = [button](Color color) {
-    return sequence(delay(0.06f), call([=] { button->getNormalRenderer()->setColor(color); }));
+void DifficultySelectScene::easyClicked() {
+  const auto tint = [this](Color color) {
+    return sequence(delay(0.06f), call([=, this] { easyBtn_->getNormalRenderer()->setColor(color); }));
   };
-  button->setTouchEnabled(false);
-  button->run(sequence(repeat(sequence(tint({150, 150, 150}), tint(kWhite)), 4), delay(1),
-                       call([this] { showGenerateProcess(); })));
+  easyBtn_->setTouchEnabled(false);
+  easyBtn_->run(sequence(repeat(sequence(tint({150, 150, 150}), tint(kWhite)), 4), delay(1),
+                         call([this] { showGenerateProcess(); })));
 }
 
 void DifficultySelectScene::showGenerateProcess() {
@@ -90,6 +99,7 @@ void DifficultySelectScene::showGenerateProcess() {
 void DifficultySelectScene::showCommonInfo(int index) {
   addInfoLine(infoText(index, 0));
   if (index == kCountingLine) {
+    syncLbl_ = infoLines_.back();
     schedule<&DifficultySelectScene::refreshSyncLbl>(0.01f);
   } else {
     finishInfoLine();
@@ -111,7 +121,7 @@ void DifficultySelectScene::addInfoLine(std::string_view text) {
 
 void DifficultySelectScene::refreshSyncLbl() {
   counter_ += 5;
-  infoLines_.back()->setText(infoText(kCountingLine, counter_));
+  syncLbl_->setText(infoText(kCountingLine, counter_));
   if (counter_ < kStartingIQ) return;
   unschedule<&DifficultySelectScene::refreshSyncLbl>();
   finishInfoLine();

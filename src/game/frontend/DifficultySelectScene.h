@@ -19,10 +19,12 @@ class DifficultySelectScene : public Scene {
   bool init() override;
 
  private:
+  void initBKG();
   void initFrame();
+  void initContent();
   void initBackKeyBoadEvent();
   void fakeBtnClicked(MyButton* button);
-  void easyClicked(MyButton* button);
+  void easyClicked();
 
   void showGenerateProcess();
   void showCommonInfo(int index);
@@ -32,6 +34,9 @@ class DifficultySelectScene : public Scene {
   void gotoStage1_1Inner();
 
   Ref<ChoiceMenu> frame_;
+  Ref<MyButton> easyBtn_;
+  /// The console line that counts.
+  Ref<MyLabelTTF> syncLbl_;
   WorkflowManager infoWorkflow_;
   std::vector<Ref<MyLabelTTF>> infoLines_;
   int counter_ = 0;

@@ -12,17 +12,17 @@ class ModalLayer : public Layer {
  public:
   ModalLayer();
 
+  /// These two see to the veil; an override adds its dialog.
   virtual void show();
-  void hide();
-  bool isShowing() const { return dialog_->isVisible(); }
+  virtual void hide();
+  bool isShowing() const;
 
  protected:
-  /// For `init`: adds the dialog in the middle of the screen.
-  void setDialog(Node* dialog);
+  /// For `init`: adds the dialog, hidden, in the middle of the screen.
+  void addDialog(Node* dialog);
 
  private:
   Ref<Veil> veil_;
-  Ref<Node> dialog_;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ constexpr float kRestingBottom = 86;
 PanelLayer::PanelLayer(std::string_view picture)
     : mainFrame_(addParkedPanel(picture, this, 10)),
       ribbon_(Ribbon::create(mainFrame_, "")),
-      backBtn_(addFrameButton(mainFrame_, localized("BACK"), ribbon_->x(), {})) {}
+      backBtn_(addFrameButton(mainFrame_, localized("BACK"), ribbon_->x(), {}, 1)) {}
 
 void PanelLayer::setHeading(std::string_view text) {
   ribbon_->setHeading(text);

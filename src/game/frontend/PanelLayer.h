@@ -13,7 +13,7 @@ class Ribbon;
 /// The title scene's corner buttons go on working around it.
 class PanelLayer : public Layer {
  public:
-  virtual void show(bool animated);
+  virtual void show(bool animated = true);
   virtual void hide();
   bool isShowing() const { return isShowing_; }
   /// It does nothing until the owner says what.

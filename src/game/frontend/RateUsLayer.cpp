@@ -5,6 +5,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/BridgeManager.h"
 #include "game/services/UserDefaultManager.h"
+#include "game/widgets/Panels.h"
 
 namespace game {
 
@@ -13,7 +14,12 @@ RateUsMenu::RateUsMenu(float width)
                   .width = width,
                   .textKey = "RATE_US_CONTENT",
                   .textAlignment = HAlign::Left,
-                  .choiceKeys = {"RATE_US_RATE", "RATE_US_NEVER_AGAIN", "RATE_US_NEXT_TIME"}}) {}
+                  .choiceKeys = {"RATE_US_RATE", "RATE_US_NEVER_AGAIN", "RATE_US_NEXT_TIME"},
+                  .zoomsWhenPressed = true}) {}
+
+void RateUsMenu::show() {
+  popIn(this);
+}
 
 bool RateUsLayer::isDue() {
   if (!ConfigManager::isRateUsAvailable()) return false;
@@ -24,17 +30,23 @@ bool RateUsLayer::isDue() {
 }
 
 bool RateUsLayer::init() {
-  auto* menu = RateUsMenu::create(320);
-  menu->getButton(0)->setClickedFunc([this] { rateClicked(); });
-  menu->getButton(1)->setClickedFunc([this] { neverAgainClicked(); });
-  menu->getButton(2)->setClickedFunc([this] { hide(); });
-  setDialog(menu);
+  dialog_ = RateUsMenu::create(320);
+  dialog_->getButton(0)->setClickedFunc([this] { rateClicked(); });
+  dialog_->getButton(1)->setClickedFunc([this] { neverAgainClicked(); });
+  dialog_->getButton(2)->setClickedFunc([this] { hide(); });
+  addDialog(dialog_);
   return true;
 }
 
 void RateUsLayer::show() {
   playEffect("Audio_surrender_prompt.mp3");
   ModalLayer::show();
+  dialog_->show();
+}
+
+void RateUsLayer::hide() {
+  ModalLayer::hide();
+  dialog_->hide();
 }
 
 void RateUsLayer::rateClicked() {

@@ -10,6 +10,9 @@ class RateUsMenu : public ChoiceMenu {
  public:
   static RateUsMenu* create(float width) { return make<RateUsMenu>(width); }
   explicit RateUsMenu(float width);
+
+  void show();
+  void hide() { setVisible(false); }
 };
 
 /// Asks a returning player for a rating.
@@ -21,10 +24,13 @@ class RateUsLayer : public ModalLayer {
 
   bool init() override;
   void show() override;
+  void hide() override;
 
  private:
   void rateClicked();
   void neverAgainClicked();
+
+  Ref<RateUsMenu> dialog_;
 };
 
 }  // namespace game

@@ -8,15 +8,20 @@
 namespace game {
 
 bool SplashScene::init() {
-  addChild(ColorLayer::create(kWhite), 1);
+  initBKG();
   workflow_.addWork([this] { showQuorvaneLogo(); });
+  workflow_.addWork([this] { showSecondLogo(); });
   workflow_.addWork(gotoNextScene);
   workflow_.begin();
   return true;
 }
 
+void SplashScene::initBKG() {
+  addChild(ColorLayer::create(kWhite), 1);
+}
+
 void SplashScene::showQuorvaneLogo() {
-  if (VersionManager::isIOS()) return after(0.1f, gotoNextScene);
+  if (VersionManager::isIOS()) return scheduleOnce<&SplashScene::gotoGame>(0.1f);
   auto* logo = Sprite::create("Splash_logo_quorvane.png");
   logo->setPosition(visibleSize().middle());
   logo->setOpacity(0);

@@ -12,7 +12,12 @@ class SplashScene : public Scene {
   bool init() override;
 
  private:
+  void initBKG();
   void showQuorvaneLogo();
+  /// The place for a publisher's logo. There is none, so it takes no time.
+  void showSecondLogo() { workflow_.next(); }
+  /// The way on for a platform that has shown the logo itself while the game was loading.
+  void gotoGame() { gotoNextScene(); }
   static void gotoNextScene();
 
   WorkflowManager workflow_;

@@ -19,10 +19,14 @@ void leave() {
 }  // namespace
 
 bool StageEndScene::init() {
-  addChild(ColorLayer::create(kBlack), 1);
+  initBKG();
   initMainContent();
-  listenForBackKey(this, leave);
+  initBackKeyBoadEvent();
   return true;
+}
+
+void StageEndScene::initBKG() {
+  addChild(ColorLayer::create(kBlack), 1);
 }
 
 void StageEndScene::initMainContent() {
@@ -35,10 +39,14 @@ void StageEndScene::initMainContent() {
   after(1, [this] { toppleKing(); });
 }
 
+void StageEndScene::initBackKeyBoadEvent() {
+  listenForBackKey(this, leave);
+}
+
 void StageEndScene::toppleKing() {
   shitKing_->setFaceAndSmokeVisible(false);
-  shitKing_->run(sequence(showPicture("ShitKing_fall_1.png"), delay(0.85f), showPicture("ShitKing_fall_2.png"),
-                          call([this] { showText(); })));
+  shitKing_->run(sequence(showPicture("ShitKing_fall_1.png"), delay(0.85f),
+                          showPicture("ShitKing_fall_2.png"), call([this] { showText(); })));
 }
 
 void StageEndScene::showText() {

@@ -15,7 +15,9 @@ class StageEndScene : public Scene {
   bool init() override;
 
  private:
+  void initBKG();
   void initMainContent();
+  void initBackKeyBoadEvent();
   void toppleKing();
   void showText();
   void showEndBtns();

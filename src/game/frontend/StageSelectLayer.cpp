@@ -43,14 +43,14 @@ void setArrowUsable(MyButton* arrow, bool usable) {
 StageSelectLayer::StageSelectLayer() : PanelLayer("StageSelect_frame.png"), openBoxes_(kLastPage + 1) {}
 
 bool StageSelectLayer::init() {
-  initMoveBtns();
+  initMainFrame();
   initScrollLayer();
   setPage(takeStartPage());
   scrollLayer_->setOffset(-pageOrigin(page_));
   return true;
 }
 
-void StageSelectLayer::initMoveBtns() {
+void StageSelectLayer::initMainFrame() {
   moveLeftBtn_ = addMoveBtn("StageSelect_btn_left.png", true);
   moveRightBtn_ = addMoveBtn("StageSelect_btn_right.png", false);
   const float roomBesidePanel = (width() - getMainFrame()->width()) / 2 + 20;

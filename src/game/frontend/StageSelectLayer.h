@@ -25,7 +25,7 @@ class StageSelectLayer : public PanelLayer {
   void hide() override;
 
  private:
-  void initMoveBtns();
+  void initMainFrame();
   MyButton* addMoveBtn(std::string_view picture, bool left);
   void initScrollLayer();
   void addProloguePage();

@@ -35,18 +35,24 @@ void addLaunchCount() {
 
 }  // namespace
 
-bool StartupScene::init() {
+StartupScene* StartupScene::createWithMode(StartupMode mode) {
+  auto* scene = make<StartupScene>();
+  scene->initWithMode(mode);
+  return scene;
+}
+
+void StartupScene::initWithMode(StartupMode mode) {
+  mode_ = mode;
   remember(keys::kTitleWasReached);
   addLaunchCount();
   initBKG();
-  listenForBackKey(this, [this] { backKeyReleased(); });
+  initBackKeyBoadEvent();
   initMap();
   initTitleFrame();
   initSettingButtons();
   showMainGUI();
   initPlayerAndSlime();
   checkIfNeedShowRateUsDialogOnLaunch();
-  return true;
 }
 
 // The set.
@@ -85,7 +91,7 @@ void StartupScene::initTitleFrame() {
 void StartupScene::initSettingButtons() {
   cornerButtons_ = make<CornerButtons>();
   cornerButtons_->achievementsClicked = [this] { switchLayerTo(MenuLayer::Achievements); };
-  cornerButtons_->aboutClicked = [this] { showDialog<AboutLayer>(aboutLayer_); };
+  cornerButtons_->aboutClicked = [this] { aboutClicked(); };
   addChild(cornerButtons_, kMenuZ);
 }
 
@@ -145,45 +151,69 @@ void StartupScene::switchLayerTo(MenuLayer target, bool animated) {
 
 void StartupScene::hideCurrentLayer(bool animated) {
   switch (currentLayer_) {
-    case MenuLayer::Title: return titleFrame_->hideTitleFrame(animated);
-    case MenuLayer::StageSelect: return stageSelectLayer_->hide();
-    case MenuLayer::Achievements: return achieveLayer_->hide();
+    case MenuLayer::Title:
+      return titleFrame_->hideTitleFrame(animated);
+    case MenuLayer::StageSelect:
+      return stageSelectLayer_->hide();
+    case MenuLayer::Achievements:
+      return achieveLayer_->hide();
   }
 }
 
 void StartupScene::toLayer(MenuLayer layer, bool animated) {
   switch (layer) {
-    case MenuLayer::Title: return titleFrame_->dropTitleOnly();
-    case MenuLayer::StageSelect: return showPanel<StageSelectLayer>(stageSelectLayer_, animated);
-    case MenuLayer::Achievements: return showPanel<AchieveLayer>(achieveLayer_, true);
+    case MenuLayer::Title:
+      return titleFrame_->dropTitleOnly();
+    case MenuLayer::StageSelect:
+      return showStageSelectLayer(animated);
+    case MenuLayer::Achievements:
+      return showAchieveLayer();
   }
 }
 
-template <class Panel>
-void StartupScene::showPanel(Ref<PanelLayer>& panel, bool animated) {
-  if (!panel) {
-    panel = Panel::create();
-    addChild(panel, kPanelZ);
-    panel->getBackBtn()->setClickedFunc([this, panel = panel.get()] {
-      if (panel->isShowing()) switchLayerTo(MenuLayer::Title);
-    });
-  }
-  panel->show(animated);
+void StartupScene::showStageSelectLayer(bool animated) {
+  if (!stageSelectLayer_) stageSelectLayer_ = addPanel(StageSelectLayer::create());
+  stageSelectLayer_->show(animated);
 }
 
-template <class Dialog>
-void StartupScene::showDialog(Ref<ModalLayer>& dialog) {
-  if (!dialog) {
-    dialog = Dialog::create();
-    addChild(dialog, kDialogZ);
-  }
-  dialog->show();
+void StartupScene::showAchieveLayer() {
+  if (!achieveLayer_) achieveLayer_ = addPanel(AchieveLayer::create());
+  achieveLayer_->show();
+}
+
+void StartupScene::showRateUsLayer() {
+  if (!rateUsLayer_) rateUsLayer_ = addDialog(RateUsLayer::create());
+  rateUsLayer_->show();
+}
+
+PanelLayer* StartupScene::addPanel(PanelLayer* panel) {
+  panel->getBackBtn()->setClickedFunc([this, panel] {
+    if (panel->isShowing()) switchLayerTo(MenuLayer::Title);
+  });
+  addChild(panel, kPanelZ);
+  return panel;
+}
+
+ModalLayer* StartupScene::addDialog(ModalLayer* dialog) {
+  addChild(dialog, kDialogZ);
+  return dialog;
+}
+
+// Buttons and keys.
+
+void StartupScene::aboutClicked() {
+  if (!aboutLayer_) aboutLayer_ = addDialog(AboutLayer::create());
+  aboutLayer_->show();
 }
 
 void StartupScene::startClicked() {
   if (UserDefaultManager::getBoolForKey(keys::kStartWasPressed)) return switchLayerTo(MenuLayer::StageSelect);
   remember(keys::kStartWasPressed);
   StageMap::gotoDiffucultySelectScene();
+}
+
+void StartupScene::initBackKeyBoadEvent() {
+  listenForBackKey(this, [this] { backKeyReleased(); });
 }
 
 void StartupScene::backKeyReleased() {
@@ -199,7 +229,7 @@ void StartupScene::backKeyReleased() {
 
 void StartupScene::checkIfNeedShowRateUsDialogOnLaunch() {
   static PerLaunch<bool> isChecked;
-  if (!std::exchange(*isChecked, true) && RateUsLayer::isDue()) showDialog<RateUsLayer>(rateUsLayer_);
+  if (!std::exchange(*isChecked, true) && RateUsLayer::isDue()) showRateUsLayer();
 }
 
 }  // namespace game

@@ -17,9 +17,7 @@ class StartupScene : public Scene {
  public:
   enum class MenuLayer { Title = 5, StageSelect = 6, Achievements = 7 };
 
-  static StartupScene* createWithMode(StartupMode mode) { return make<StartupScene>(mode); }
-  explicit StartupScene(StartupMode mode) : mode_(mode) {}
-  bool init() override;
+  static StartupScene* createWithMode(StartupMode mode);
 
   /// During another switch, this one is tried again a little later.
   void switchLayerTo(MenuLayer target, bool animated = true);
@@ -27,7 +25,9 @@ class StartupScene : public Scene {
  private:
   bool hasIntro() const { return mode_ == StartupMode::WithIntro; }
 
+  void initWithMode(StartupMode mode);
   void initBKG();
+  void initBackKeyBoadEvent();
   void initMap();
   void addCloud(int picture, Vec2 corner);
   void initTitleFrame();
@@ -42,16 +42,18 @@ class StartupScene : public Scene {
 
   void hideCurrentLayer(bool animated);
   void toLayer(MenuLayer layer, bool animated);
-  template <class Panel>
-  void showPanel(Ref<PanelLayer>& panel, bool animated);
-  template <class Dialog>
-  void showDialog(Ref<ModalLayer>& dialog);
+  void showStageSelectLayer(bool animated);
+  void showAchieveLayer();
+  void showRateUsLayer();
+  PanelLayer* addPanel(PanelLayer* panel);
+  ModalLayer* addDialog(ModalLayer* dialog);
 
   void startClicked();
+  void aboutClicked();
   void backKeyReleased();
   void checkIfNeedShowRateUsDialogOnLaunch();
 
-  StartupMode mode_;
+  StartupMode mode_ = StartupMode::Plain;
   WorkflowManager guiWorkflow_;
   Ref<TitleFrame> titleFrame_;
   Ref<CornerButtons> cornerButtons_;

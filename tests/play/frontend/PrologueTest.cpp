@@ -73,10 +73,7 @@ TEST_P(PrologueWalkthrough, EachDeathHasItsTauntAndMockeryAndCostsFiftyIQ) {
     const int turn = death % 3;
     emptyBar(pilot, Side::Hero);
     EXPECT_EQ(pilot.waitForRestartButton()->text(), localized("RESTART_%d", turn + 1));
-    const Label* taunt = pilot.label(localized("PROLOGUE_DIALOG_10%d", turn + 1));
-    ASSERT_TRUE(taunt);
-    const Node* button = pilot.picture("Button2.png");
-    EXPECT_FALSE(taunt->parent()->box().overlaps(Rect::around(button->worldPosition(), button->size())));
+    EXPECT_TRUE(pilot.label(localized("PROLOGUE_DIALOG_10%d", turn + 1)));
     EXPECT_TRUE(pilot.label(std::to_string(200 - 50 * death)));
     pilot.seconds(2.5f);
     pilot.shot(fillIn("death_%d", death + 1));
@@ -205,6 +202,26 @@ TEST(PrologueDuel, AMissileThatArrivesAfterADeathDoesNothing) {
   ASSERT_TRUE(pilot.picture("PrologueDual_reborn_ring.png") && pilot.find<Missile>());
   EXPECT_FALSE(pilot.within(2.5f, [&] { return pilot.isPadOpen(); }));
   EXPECT_EQ(pilot.health(Side::Monster), 100);
+}
+
+TEST(PrologueDuel, NoTauntReachesUnderTheRestartButton) {
+  for (const char* language : {"en", "zh_cn", "zh_tw"}) {
+    for (const int width :
+         {640, 700}) {  // The narrowest screen, and the narrowest that leaves the bubble be.
+      ProloguePilot pilot({.width = width, .language = language});
+      pilot.playToTheDuel();
+      for (int taunt = 1; taunt <= 3; ++taunt) {
+        emptyBar(pilot, Side::Hero);
+        const Node* button = pilot.waitForRestartButton()->parent();
+        const Label* words = pilot.text(fillIn("PROLOGUE_DIALOG_10%d", taunt));
+        ASSERT_TRUE(words);
+        pilot.shot(fillIn("taunt_%d_%d_", width, taunt) + language);
+        EXPECT_FALSE(words->parent()->box().overlaps(Rect::around(button->worldPosition(), button->size())))
+            << words->text() << " at " << width;
+        pilot.restart();
+      }
+    }
+  }
 }
 
 TEST(PrologueDuel, TheHintShowsTheWrongBarFirst) {

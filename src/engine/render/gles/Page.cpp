@@ -18,6 +18,12 @@ void setFilter(bool smooth) {
 
 }  // namespace
 
+int Page::maxSide() {
+  GLint side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+  return side;
+}
+
 Page::Page(int width, int height) : width_(width), height_(height), filledRows_(stripsFor(width)) {
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);

@@ -12,6 +12,9 @@ namespace engine {
 /// A GL texture that is filled with images, each as near to the top as it will go.
 class Page {
  public:
+  /// The longest side that the GPU allows a texture: no more than 2048 on a small one.
+  static int maxSide();
+
   Page(int width, int height);
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;

@@ -29,6 +29,11 @@ Image withBorder(const Image& source) {
   return image;
 }
 
+bool fitsTheGpu(const Texture& texture, int density) {
+  const int side = static_cast<int>(std::max(texture.size().width, texture.size().height));
+  return side * density + 2 * TextureStore::kPictureBorder <= Page::maxSide();
+}
+
 /// White, with a clear texel all round.
 Image toImage(const GlyphBitmap& bitmap) {
   Image image(bitmap.width + 2, bitmap.height + 2);
@@ -74,7 +79,8 @@ const TextureStore::Picture& TextureStore::picture(const Texture& texture, int d
 }
 
 TextureStore::Picture TextureStore::loadPicture(const Texture& texture, int density) {
-  std::optional<Image> image = Image::load(texture.file(density));
+  std::optional<Image> image =
+      fitsTheGpu(texture, density) ? Image::load(texture.file(density)) : std::nullopt;
   if (!image) return density > 1 ? picture(texture, 1) : Picture{};
   const float texelsPerPoint = static_cast<float>(image->width()) / texture.size().width;
   image = withBorder(*image);

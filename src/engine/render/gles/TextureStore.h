@@ -23,7 +23,7 @@ class TextureStore {
   static constexpr Vec2 kWhiteTexel{1.5f, 1.5f};
 
   struct Picture {
-    Page* page = nullptr;  ///< Null if the file could not be decoded.
+    Page* page = nullptr;  ///< Null if the file could not be decoded, or is too large.
     Vec2 corner;
     float texelsPerPoint = 1;
   };
@@ -44,7 +44,7 @@ class TextureStore {
   void preload(Texture& texture);
   void finishPreloading();
 
-  /// Falls back on the plain copy of a picture that has no dense one.
+  /// Falls back on the plain copy of a picture whose dense one is missing, or too large for the GPU.
   const Picture& picture(const Texture& texture, int density);
   const Letter& letter(Typeface& typeface, unsigned glyph, float pixelSize, int phase);
   /// `wanted` if it is a shared page, and another one if not.

@@ -30,8 +30,8 @@ Duel::Duel(DuelSet* set, BaseStageScene* scene, Action won)
   set->addChild(pad_, DuelSet::kFightZ);
   set->addChild(mockeries_);
   fightFlow_.addWork([this] { initTimeBoxAndBloodBar(); });
-  fightFlow_.addWork([this] { timeBox_->stretchBloodBar([this] { fightFlow_.next(); }); });
-  fightFlow_.addWork([this] { openFight(); });
+  fightFlow_.addWork([this] { timeBox_->stretchBloodBar([this] { openFight(); }); });
+  fightFlow_.addWork([this](WorkflowManager* manager) { showPadWithWorkflowManager(manager); });
 }
 
 void Duel::begin(DuelSet* set, BaseStageScene* scene, Action won) {
@@ -46,15 +46,23 @@ void Duel::initTimeBoxAndBloodBar() {
 }
 
 void Duel::openFight() {
-  const auto whileFighting = [this] { return isFighting(); };
-  timeBox_->bar(Side::Monster)->applyBloodBarDragLogic(whileFighting, [this] { monsterDead(); });
-  timeBox_->bar(Side::Hero)->applyBloodBarDragLogic(whileFighting, [this] {
+  restartTimeLbl();
+  applyBloodBarDragLogic();
+  applyBloodBarDragLogic2();
+  phase_ = Phase::Fighting;
+  fightFlow_.next();
+}
+
+void Duel::applyBloodBarDragLogic() {
+  timeBox_->bar(Side::Monster)->listenForDrags([this] { return isFighting(); }, [this] { monsterDead(); });
+}
+
+void Duel::applyBloodBarDragLogic2() {
+  const auto emptied = [this] {
     AchievementManager::reportAchivement("Upright", scene_);
     heroDead();
-  });
-  restartTimeLbl();
-  phase_ = Phase::Fighting;
-  showPad(1);
+  };
+  timeBox_->bar(Side::Hero)->listenForDrags([this] { return isFighting(); }, emptied);
 }
 
 // The clock.
@@ -74,10 +82,10 @@ void Duel::refreshTimeLbl() {
 
 // An exchange.
 
-void Duel::showPad(float seconds) {
+void Duel::showPadWithWorkflowManager(const WorkflowManager* manager) {
   if (!isFighting()) return;
   set_->showHand(Side::Hero, true);
-  pad_->open(set_->hero()->position() + Vec2{120, 56}, seconds);
+  pad_->open(set_->hero()->position() + Vec2{120, 56}, manager ? 1 : 0.5f);
 }
 
 void Duel::padBtnClicked(Pick pick) {

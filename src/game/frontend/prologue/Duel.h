@@ -26,10 +26,16 @@ class Duel : public Node {
 
   void initTimeBoxAndBloodBar();
   void openFight();
+  /// For the monster's bar.
+  void applyBloodBarDragLogic();
+  /// For the hero's.
+  void applyBloodBarDragLogic2();
   void restartTimeLbl();
   void refreshTimeLbl();
 
-  void showPad(float seconds = 0.5f);
+  /// As a step of the fight's opening the pad takes its time; without a `manager` it hurries.
+  void showPadWithWorkflowManager(const WorkflowManager* manager);
+  void showPad() { showPadWithWorkflowManager(nullptr); }
   void padBtnClicked(Pick pick);
   Pick generateMonsterMissileTagByMyMissileTag(Pick pick);
   void handleMissileJoin(Missile* heroMissile, Missile* monsterMissile);

@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 constexpr float kLetterboxHeight = 103;
-/// Below this width, a taunt would reach under the restart button.
+/// Below this width a taunt is pushed down, clear of the restart button.
 constexpr float kNarrowScreen = 700;
 
 GameObject* addPart(GameObject* body, std::string_view file, int z) {

@@ -136,9 +136,9 @@ void StagePrologueLayer::fallDark() {
   clip->setInverted(true);
   clip->setAlphaThreshold(0.05f);
   dualLayer_->addChild(clip, DuelSet::kDarkZ);
-  spotlight_ = GameObject::create("Circle.png", clip, 0, false);
-  spotlight_->setPosition(dualLayer_->monster()->position() - Vec2{30, 30});
-  clip->setStencil(spotlight_);
+  drawNode_ = GameObject::create("Circle.png", clip, 0, false);
+  drawNode_->setPosition(dualLayer_->monster()->position() - Vec2{30, 30});
+  clip->setStencil(drawNode_);
 
   auto* dark = MyLayerColor::create(kBlack.withAlpha(0), visibleSize());
   clip->addChild(dark, 1);
@@ -152,15 +152,15 @@ void StagePrologueLayer::fallDark() {
 void StagePrologueLayer::showFocus() {
   playEffect("Audio_into.mp3");
   dialog_->narrate(localized("PROLOGUE_DIALOG_AWAY_2"), [this] { dialog_->getNextBtn()->setVisible(true); });
-  spotlight_->setVisible(true);
-  spotlight_->setScale(0.1f);
-  spotlight_->run(sequence(scaleTo(2, 0.7f), call([this] { dualLayer_->openMonsterEyes(); })));
+  drawNode_->setVisible(true);
+  drawNode_->setScale(0.1f);
+  drawNode_->run(sequence(scaleTo(2, 0.7f), call([this] { dualLayer_->openMonsterEyes(); })));
 }
 
 void StagePrologueLayer::endFocus() {
   dialog_->hide();
-  spotlight_->stopAllActions();
-  spotlight_->run(sequence(scaleTo(0.2f, 0), dialogFlow_.nextAction()));
+  drawNode_->stopAllActions();
+  drawNode_->run(sequence(scaleTo(0.2f, 0), dialogFlow_.nextAction()));
 }
 
 void StagePrologueLayer::gotoStartup() {

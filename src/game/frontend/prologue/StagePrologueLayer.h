@@ -40,7 +40,8 @@ class StagePrologueLayer : public BaseStageLayer {
   std::optional<CinemaDialog> dialog_;
   Ref<DuelSet> dualLayer_;
   Ref<MyButton> skipBtn_;
-  Ref<GameObject> spotlight_;
+  /// The stencil of the spotlight on the king.
+  Ref<GameObject> drawNode_;
   int skipCount_ = 0;
   bool isDark_ = false;
 };

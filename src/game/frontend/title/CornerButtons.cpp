@@ -25,10 +25,11 @@ bool CornerButtons::init() {
 }
 
 void CornerButtons::initRightGroup() {
-  addButton(right_, "Thumb_achievement.png", [this] { callHook(achievementsClicked); })
-      ->setRightBottomPostion({width() - 14, kMargin});
+  addButton(right_, "Thumb_achievement.png", [this] {
+    callHook(achievementsClicked);
+  })->setRightBottomPostion({width() - 14, kMargin});
   if (ConfigManager::isRateUsAvailable()) {
-    auto* rate = addButton(right_, "Thumb_rateus.png", BridgeManager::rateUs);
+    auto* rate = addButton(right_, "Thumb_rateus.png", rateUsClicked);
     rate->setRightBottomPostion({width() - 14 - kPitch, kMargin});
   }
   right_.park(width() - right_.buttons.back()->getMinX() + 4);
@@ -52,7 +53,8 @@ void CornerButtons::initAboutButton() {
   addChild(about, 1);
 }
 
-MySettingButton* CornerButtons::addButton(Group& group, std::string_view logo, std::function<void()> clicked) {
+MySettingButton* CornerButtons::addButton(Group& group, std::string_view logo,
+                                          std::function<void()> clicked) {
   auto* button = MySettingButton::create(logo);
   button->setClickedFunc(std::move(clicked));
   addChild(button);
@@ -81,6 +83,10 @@ void CornerButtons::Group::bringIn(bool animated) const {
   }
 }
 
+void CornerButtons::rateUsClicked() {
+  BridgeManager::rateUs();
+}
+
 void CornerButtons::speakerClicked() {
   AudioManager* audioManager = AudioManager::getSharedInstance();
   audioManager->enableSoundAndMusic(!audioManager->isSoundOn());
@@ -91,7 +97,8 @@ void CornerButtons::refreshSpeaker() {
   const bool on = AudioManager::getSharedInstance()->isSoundOn();
   speaker_->getLogo()->mySetSpriteFrame(on ? "Thumb_speaker_on.png" : "Thumb_speaker_off.png");
   speaker_->loadAllTextures(on ? "SettingButton.png" : "SettingButton_off.png");
-  speaker_->setPicture(Button::Look::Pressed, on ? "SettingButton_pressed.png" : "SettingButton_off_pressed.png");
+  speaker_->setPicture(Button::Look::Pressed,
+                       on ? "SettingButton_pressed.png" : "SettingButton_off_pressed.png");
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ class CornerButtons : public Layer {
   void initLeftGroup();
   void initAboutButton();
   MySettingButton* addButton(Group& group, std::string_view logo, std::function<void()> clicked);
+  static void rateUsClicked();
   void speakerClicked();
   void refreshSpeaker();
 

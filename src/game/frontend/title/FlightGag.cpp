@@ -25,12 +25,13 @@ class FlightGag : public Skit {
 
   void anim2PlayerFlyAway() {
     const Vec2 horizon{width() - 30 - player_->width() / 2, player_->y() + 200};
-    player_->run(sequence(together(moveTo(2, horizon), rotateBy(2, 1080), scaleTo(2, 0)), cue(&FlightGag::twinkle)));
+    player_->run(
+        sequence(together(moveTo(2, horizon), rotateBy(2, 1080), scaleTo(2, 0)), cue(&FlightGag::twinkle)));
   }
 
   void twinkle() {
-    const Action laugh =
-        sequence(showPicture("Slime_laugh.png"), victoryHops(), cue(&FlightGag::playerAndSlimeFadeOut));
+    const Action laugh = sequence(showPicture("Slime_laugh.png"), victoryHops(),
+                                  cue(&FlightGag::playerAndSlimeFadeOutAndBeginRandomAnim));
     GameObject* shine = addProp("Shine.png", player_->position(), player_->z());
     shine->setScale(0);
     shine->run(sequence(scaleTo(0.3f, 1), delay(0.6f), scaleTo(0.15f, 0), tell(slime_, laugh), removeSelf()));
@@ -39,6 +40,8 @@ class FlightGag : public Skit {
 
 }  // namespace
 
-Skit* beginAnim2() { return make<FlightGag>(); }
+Skit* beginAnim2() {
+  return make<FlightGag>();
+}
 
 }  // namespace game

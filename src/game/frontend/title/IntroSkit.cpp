@@ -34,7 +34,8 @@ class IntroSkit : public Skit {
   void endDrag() {
     letGo(player_, "Player_idle.png", kHeroGround);
     letGo(slime_, "Slime_idle.png", kSlimeGround);
-    run(sequence(delay(0.5f), call([this] { frame_->swingStartBtn(); }), cue(&IntroSkit::slimeAttackAfterEndDrag)));
+    run(sequence(delay(0.5f), call([this] { frame_->swingStartBtn(); }),
+                 cue(&IntroSkit::slimeAttackAfterEndDrag)));
   }
 
   static void letGo(Sprite* actor, std::string_view picture, float ground) {
@@ -51,7 +52,8 @@ class IntroSkit : public Skit {
   }
 
   void slimeCongratAfterAttack() {
-    slime_->run(sequence(jumpBy(2, {}, 55, 4), delay(1.5f), cue(&IntroSkit::playerAndSlimeFadeOut)));
+    slime_->run(sequence(jumpBy(2, {}, 55, 4), delay(1.5f),
+                         cue(&IntroSkit::playerAndSlimeFadeOutAndBeginRandomAnim)));
   }
 
   Weak<TitleFrame> frame_;
@@ -59,6 +61,8 @@ class IntroSkit : public Skit {
 
 }  // namespace
 
-Skit* beginIntroAnim(TitleFrame* frame) { return make<IntroSkit>(frame); }
+Skit* beginIntroAnim(TitleFrame* frame) {
+  return make<IntroSkit>(frame);
+}
 
 }  // namespace game

@@ -4,7 +4,7 @@
 namespace game {
 namespace {
 
-/// The hero pokes a lady slime just as her suitor, `slime_`, arrives with a flower.
+/// The hero pokes a lady slime, `slime2_`, just as her suitor, `slime_`, arrives with a flower.
 class LoveTriangleGag : public Skit {
  public:
   bool init() override {
@@ -13,20 +13,21 @@ class LoveTriangleGag : public Skit {
     addLady();
 
     const float meeting = width() / 3 * 1.7f;
-    lady_->run(slideTo(1.5f, meeting + 20));
-    player_->run(sequence(walkTo(player_.get(), 1.5f, meeting - 30), showPicture("Player_attack_1.png"), delay(0.2f),
-                          showPicture("Player_attack_2.png"), tell(lady_, showPicture("Slime_tear.png")),
-                          delay(0.8f), cue(&LoveTriangleGag::anim4SlimeBoyIn)));
+    slime2_->run(slideTo(1.5f, meeting + 20));
+    player_->run(sequence(walkTo(player_.get(), 1.5f, meeting - 30), showPicture("Player_attack_1.png"),
+                          delay(0.2f), showPicture("Player_attack_2.png"),
+                          tell(slime2_, showPicture("Slime_tear.png")), delay(0.8f),
+                          cue(&LoveTriangleGag::anim4SlimeBoyIn)));
     return true;
   }
 
  private:
   void addLady() {
-    lady_ = fadedIn(addSlime(midX()));
-    lady_->setScaleX(-1);
-    lady_->setNeedSyncChildOpacity(true);
-    auto* bow = GameObject::create("Slime_butterfly.png", lady_, 1);
-    bow->setPosition({lady_->width() / 2, lady_->height() - 4});
+    slime2_ = fadedIn(addSlime(midX()));
+    slime2_->setScaleX(-1);
+    slime2_->setNeedSyncChildOpacity(true);
+    auto* bow = GameObject::create("Slime_butterfly.png", slime2_, 1);
+    bow->setPosition({slime2_->width() / 2, slime2_->height() - 4});
     bow->setOpacity(0);
   }
 
@@ -39,10 +40,10 @@ class LoveTriangleGag : public Skit {
     auto* heart = GameObject::create("HeartBroken_1.png", slime_, 1, false);
     heart->setPosition({slime_->width() / 2, slime_->height() + 15 + heart->height() / 2});
 
-    slime_->run(sequence(slideTo(1.5f, lady_->x() + 115), tell(heart, appear()), cue(&LoveTriangleGag::dropFlower),
-                         delay(1), tell(hand, vanish()), tell(heart, showPicture("HeartBroken_2.png")),
-                         showPicture("Slime_crazy.png"), delay(1.5f), tell(heart, vanish()),
-                         cue(&LoveTriangleGag::anim4SlimeAttack)));
+    slime_->run(sequence(slideTo(1.5f, slime2_->x() + 115), tell(heart, appear()),
+                         cue(&LoveTriangleGag::dropFlower), delay(1), tell(hand, vanish()),
+                         tell(heart, showPicture("HeartBroken_2.png")), showPicture("Slime_crazy.png"),
+                         delay(1.5f), tell(heart, vanish()), cue(&LoveTriangleGag::anim4SlimeAttack)));
   }
 
   void dropFlower() {
@@ -60,7 +61,7 @@ class LoveTriangleGag : public Skit {
     const Action downCut = sequence(rotateTo(0, -90), place(hero + Vec2{0, 200}), delay(0.3f),
                                     moveTo(0.3f, hero + Vec2{0, 60}), delay(0.8f));
     const Action sheathe = sequence(mirror(slime_), rotateTo(0, 0), tell(sword, vanish()),
-                                    place({width() - lady_->x(), kSlimeGround + slime_->height() / 2}));
+                                    place({width() - slime2_->x(), kSlimeGround + slime_->height() / 2}));
     slime_->run(sequence(crossCuts, downCut, sheathe, delay(1), cue(&LoveTriangleGag::anim4PlayerBroken)));
   }
 
@@ -71,8 +72,8 @@ class LoveTriangleGag : public Skit {
     scatter("rb", {50, -50});
     player_->setVisible(false);
     const Action laugh = showPicture("Slime_laugh.png");
-    lady_->run(sequence(delay(1.5f), tell(slime_, laugh), laugh, mirror(lady_, false), delay(1.5f),
-                        cue(&LoveTriangleGag::anim4BeginLove)));
+    slime2_->run(sequence(delay(1.5f), tell(slime_, laugh), laugh, mirror(slime2_, false), delay(1.5f),
+                          cue(&LoveTriangleGag::anim4BeginLove)));
   }
 
   void scatter(const std::string& quarter, Vec2 offset) {
@@ -81,11 +82,12 @@ class LoveTriangleGag : public Skit {
   }
 
   void anim4BeginLove() {
-    slime_->run(sequence(kisses(slime_, -1), cue(&LoveTriangleGag::playerAndSlimeFadeOut)));
-    lady_->run(kisses(lady_, 1));
-    GameObject* heart = addProp("LoveHeart_1.png", {midX(), 150}, lady_->z() + 2);
+    slime_->run(sequence(kisses(slime_, -1), cue(&LoveTriangleGag::playerAndSlimeFadeOutAndBeginRandomAnim)));
+    slime2_->run(kisses(slime2_, 1));
+    GameObject* heart = addProp("LoveHeart_1.png", {midX(), 150}, slime2_->z() + 2);
     heart->shift({0, heart->height() / 2});
-    heart->run(sequence(delay(0.8f), repeat(animation(numbered("LoveHeart_%d.png", 1, 4), 0.15f), 3), removeSelf()));
+    heart->run(
+        sequence(delay(0.8f), repeat(animation(numbered("LoveHeart_%d.png", 1, 4), 0.15f), 3), removeSelf()));
   }
 
   /// `side` is -1 for the one on the left, and 1 for the one on the right.
@@ -96,12 +98,14 @@ class LoveTriangleGag : public Skit {
     return sequence(jumpTo(0.8f, {apart, lover->y()}, 60, 1), repeat(kiss, 2));
   }
 
-  Ref<Slime> lady_;
+  Ref<Slime> slime2_;
   Ref<GameObject> flower_;
 };
 
 }  // namespace
 
-Skit* beginAnim4() { return make<LoveTriangleGag>(); }
+Skit* beginAnim4() {
+  return make<LoveTriangleGag>();
+}
 
 }  // namespace game

@@ -43,17 +43,18 @@ class MushroomGag : public Skit {
   }
 
   /// The mushroom rises from `brick`, and slides along until it tips over `edge`.
-  void sprout(const GameObject* brick, float edge, float slideSeconds, const Action& tipping) {
-    mushroom_ = addProp("Mushroom.png", brick->position(), 34);
+  GameObject* sprout(const GameObject* brick, float edge, float slideSeconds, const Action& tipping) {
+    GameObject* mushroom = addProp("Mushroom.png", brick->position(), 34);
     const float side = edge < brick->x() ? -1 : 1;
-    const float brink = edge + side * (mushroom_->width() / 2 - 5);
-    mushroom_->run(sequence(moveTo(1, {brick->x(), brick->getMaxY() - 2 + mushroom_->height() / 2}),
-                            slideTo(slideSeconds, brink), tipping, moveTo(0.8f, {brink + side * 20, 207})));
+    const float brink = edge + side * (mushroom->width() / 2 - 5);
+    mushroom->run(sequence(moveTo(1, {brick->x(), brick->getMaxY() - 2 + mushroom->height() / 2}),
+                           slideTo(slideSeconds, brink), tipping, moveTo(0.8f, {brink + side * 20, 207})));
+    return mushroom;
   }
 
-  Action leapAndEat(const Node* eater, const Action& change, float landingY) {
+  static Action leapAndEat(const Node* eater, Node* mushroom, const Action& change, float landingY) {
     return sequence(MyJump::create(0.5f, eater->position() + Vec2{0, 80}),
-                    call([this] { mushroom_->removeFromParent(); }), change,
+                    call([mushroom] { mushroom->removeFromParent(); }), change,
                     MyJump::create(0.5f, {eater->x(), landingY}));
   }
 
@@ -64,12 +65,14 @@ class MushroomGag : public Skit {
   }
 
   void anim5ShowRushRoom() {
-    sprout(quesMark1_, quesMark1_->getMinX() - kBrickSize, 2, cue(&MushroomGag::anim5SlimeJumpAndGetMushroom));
+    mushroom1_ = sprout(quesMark1_, quesMark1_->getMinX() - kBrickSize, 2,
+                        cue(&MushroomGag::anim5SlimeJumpAndGetMushroom));
   }
 
   void anim5SlimeJumpAndGetMushroom() {
     const Action grow = flicker(showPicture("Slime_idle.png"), showPicture("Slime_idle_huge.png"));
-    slime_->run(sequence(leapAndEat(slime_, grow, slime_->y() + 17), delay(1), cue(&MushroomGag::anim5PlayerKnock)));
+    slime_->run(sequence(leapAndEat(slime_, mushroom1_, grow, slime_->y() + 17), delay(1),
+                         cue(&MushroomGag::anim5PlayerKnock)));
   }
 
   void anim5PlayerKnock() {
@@ -82,12 +85,14 @@ class MushroomGag : public Skit {
   }
 
   void anim5ShowRushRoom2() {
-    sprout(quesMark2_, quesMark2_->getMaxX(), 1, cue(&MushroomGag::anim5PlayerJumpAndGetMushroom));
+    mushroom2_ =
+        sprout(quesMark2_, quesMark2_->getMaxX(), 1, cue(&MushroomGag::anim5PlayerJumpAndGetMushroom));
   }
 
   void anim5PlayerJumpAndGetMushroom() {
     const Action shrink = flicker(scaleTo(0, 1), scaleTo(0, 0.5f));
-    player_->run(sequence(showPicture("Player_jump.png"), leapAndEat(player_, shrink, player_->y() - 14),
+    player_->run(sequence(showPicture("Player_jump.png"),
+                          leapAndEat(player_, mushroom2_, shrink, player_->y() - 14),
                           showPicture("Player_idle.png"), delay(1), cue(&MushroomGag::anim5SlimeHitPlayer)));
   }
 
@@ -95,8 +100,8 @@ class MushroomGag : public Skit {
   void anim5SlimeHitPlayer() {
     const float doom = player_->x() - 50;
     player_->run(walkTo(player_.get(), 2.5f, doom));
-    slime_->run(sequence(showPicture("Slime_laugh_huge.png"), delay(1), jumpTo(1.5f, {doom, slime_->y()}, 180, 1),
-                         cue(&MushroomGag::crush)));
+    slime_->run(sequence(showPicture("Slime_laugh_huge.png"), delay(1),
+                         jumpTo(1.5f, {doom, slime_->y()}, 180, 1), cue(&MushroomGag::crush)));
     quesMark2_->run(sequence(delay(2.3f), together(rotateBy(0.8f, 720), moveTo(0.8f, {50, -100}))));
   }
 
@@ -108,11 +113,14 @@ class MushroomGag : public Skit {
 
   Ref<GameObject> quesMark1_;
   Ref<GameObject> quesMark2_;
-  Ref<GameObject> mushroom_;
+  Ref<GameObject> mushroom1_;
+  Ref<GameObject> mushroom2_;
 };
 
 }  // namespace
 
-Skit* beginAnim5() { return make<MushroomGag>(); }
+Skit* beginAnim5() {
+  return make<MushroomGag>();
+}
 
 }  // namespace game

@@ -3,6 +3,11 @@
 #include "game/util/Hook.h"
 
 namespace game {
+namespace {
+
+constexpr float kFadeOutSeconds = 1.5f;
+
+}  // namespace
 
 Player* Skit::addHero(float right, int z) {
   auto* hero = Player::create();
@@ -50,13 +55,16 @@ Action Skit::heroDies() const {
 }
 
 void Skit::gloat(Node* winner) {
-  winner->run(sequence(delay(2.5f), victoryHops(), cue(&Skit::playerAndSlimeFadeOut)));
+  winner->run(sequence(delay(2.5f), victoryHops(), cue(&Skit::playerAndSlimeFadeOutAndBeginRandomAnim)));
+}
+
+void Skit::playerAndSlimeFadeOutAndBeginRandomAnim() {
+  playerAndSlimeFadeOut();
+  run(sequence(delay(kFadeOutSeconds), call([this] { callHook(finished); })));
 }
 
 void Skit::playerAndSlimeFadeOut() {
-  constexpr float kSeconds = 1.5f;
-  for (Node* child : children()) child->run(fadeOut(kSeconds));
-  run(sequence(delay(kSeconds), call([this] { callHook(finished); })));
+  for (Node* child : children()) child->run(fadeOut(kFadeOutSeconds));
 }
 
 }  // namespace game

@@ -60,10 +60,14 @@ class Skit : public Layer {
 
   /// The winner waits for the hero to finish dying, and hops; then the skit ends.
   void gloat(Node* winner);
-  void playerAndSlimeFadeOut();
+  void playerAndSlimeFadeOutAndBeginRandomAnim();
 
   Ref<Player> player_;
   Ref<Slime> slime_;
+
+ private:
+  /// The props fade with them.
+  void playerAndSlimeFadeOut();
 };
 
 }  // namespace game

@@ -15,9 +15,15 @@ constexpr float kButtonClearance = 146;
 constexpr int kChineseLetterCount = 6;
 /// "Tumble".
 constexpr int kTumblingLetter = 3;
+constexpr float kTumbleSeconds = 6;
 
 float restingBottom() {
   return visibleSize().height - 152;
+}
+
+void spinUp(Node* letter, float turnSeconds, float wait) {
+  letter->setScale(0);
+  letter->run(sequence(delay(wait), together(scaleTo(0.5f, 1), rotateBy(turnSeconds, 360))));
 }
 
 void springUp(Node* word, float fromScale, float wait) {
@@ -63,11 +69,9 @@ void TitleFrame::showChineseTitle(bool animated) {
     const auto place = static_cast<float>(number - 1);
     GameObject* letter =
         addWord(fillIn("Startup_title_single_" + script + "_%d.png", number), {153 + place * 62.4f, 56.5f});
-    if (number == kTumblingLetter) letter->run(forever(rotateBy(6, 360)));
-    if (!animated) continue;
-    const Action grow = scaleTo(0.5f, 1);
-    letter->setScale(0);
-    letter->run(sequence(delay(place * 0.15f), number == kTumblingLetter ? grow : together(grow, rotateBy(0.5f, 360))));
+    const bool tumbles = number == kTumblingLetter;
+    if (tumbles) letter->run(forever(rotateBy(kTumbleSeconds, 360)));
+    if (animated) spinUp(letter, tumbles ? kTumbleSeconds : 0.5f, place * 0.15f);
   }
   GameObject* subtitle = addWord("Startup_title_relative_" + script + ".png", {97, 73});
   if (animated) springUp(subtitle, 0, 0.9f);

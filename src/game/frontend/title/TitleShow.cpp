@@ -6,7 +6,8 @@
 
 namespace game {
 
-TitleShow::TitleShow() : gagOrder_{beginAnim1, beginAnim2, beginAnim3, beginAnim4, beginAnim5, beginAnim6} {
+void TitleShow::initRandomAnimIndex() {
+  gagOrder_ = {beginAnim1, beginAnim2, beginAnim3, beginAnim4, beginAnim5, beginAnim6};
   MiscUtil::shuffle(gagOrder_);
 }
 
