@@ -1,31 +1,28 @@
 #include "walkthroughs/Stage2_4.h"
 
-#include "game/stages/chapter2/Stage2_4.h"
-
 namespace game::stage2_4 {
 namespace {
 
-void passUnderTheBlowers(StagePilot& pilot) {
-  pilot.dropTo(650);
-  pilot.flyTo({700, 450});
-  pilot.walkTo(1140);
-  pilot.flyTo({1140, 590});
-  pilot.flyTo({1230, 590});
-}
+constexpr float kFirstShaft = 528;
+constexpr float kSecondShaft = 1230;
+constexpr float kOverTheFloorSaws = 190;
+constexpr float kOverTheUpperFloor = 590;
 
-void hopThePushedBlock(StagePilot& pilot) {
-  const GameObject* block = pilot.stage<Stage2_4Layer>()->getPushBlock();
-  pilot.flyTo({500, 180});
-  for (int frame = 0; frame < 300 && block->getMinX() < 400; ++frame) {
-    pilot.flyTo({500, 305});
-    pilot.frames();
-  }
-  pilot.flyTo({300, 305});
+void crossTheBlowersFromBehind(StagePilot& pilot) {
+  pilot.flyTo({1060, 630});
+  pilot.walkTo(800);
+  pilot.tapJump();
+  pilot.dropTo(690);
 }
 
 void play(StagePilot& pilot) {
-  playToTheLowerStorey(pilot);
-  hopThePushedBlock(pilot);
+  playToTheFirstShaft(pilot);
+  throwTheSwitch(pilot);
+  flyDownTheFirstShaft(pilot);
+  flyUpTheSecondShaft(pilot);
+  crossTheBlowersFromBehind(pilot);
+  flyDownTheFirstShaft(pilot);
+  pilot.flyTo({320, kOverTheFloorSaws});
   pilot.steer(eDirection::Left);
   pilot.awaitWin();
 }
@@ -34,25 +31,32 @@ const Walkthrough::Registration registration({2, 4}, play);
 
 }  // namespace
 
-void takeTheWing(StagePilot& pilot) {
+void playToTheFirstShaft(StagePilot& pilot) {
   pilot.awaitCurtain();
-  pilot.walkTo(360);
-}
-
-void playToTheFirstWell(StagePilot& pilot) {
-  takeTheWing(pilot);
-  pilot.runRightUntil(436);
-  pilot.walkTo(400);
+  pilot.walkTo(438);
   pilot.seconds(1);
-  pilot.walkTo(590);
 }
 
-void playToTheLowerStorey(StagePilot& pilot) {
-  playToTheFirstWell(pilot);
-  passUnderTheBlowers(pilot);
+void throwTheSwitch(StagePilot& pilot) {
+  pilot.flyTo({630, kOverTheUpperFloor});
   pilot.land();
-  pilot.dropTo(1700);
-  pilot.walkTo(1400);
+  pilot.walkTo(685);
+}
+
+/// With a flap now and then, so as not to meet the saws at full speed.
+void flyDownTheFirstShaft(StagePilot& pilot) {
+  pilot.walkTo(kFirstShaft);
+  for (const float y : {400, 300, 200}) {
+    pilot.surviveUntil([&] { return pilot.hero()->y() < y; });
+    pilot.tapJump();
+  }
+}
+
+void flyUpTheSecondShaft(StagePilot& pilot) {
+  pilot.flyTo({kSecondShaft, kOverTheFloorSaws});
+  pilot.flyTo({kSecondShaft, kOverTheUpperFloor});
+  pilot.flyTo({1130, kOverTheUpperFloor});
+  pilot.land();
 }
 
 }  // namespace game::stage2_4

@@ -82,14 +82,17 @@ TEST(Stage2_1, ThePipeIsTooHighWithoutTheSlime) {
   EXPECT_LT(pilot.hero()->x(), 768);
 }
 
-TEST(Stage2_1, TheLastBricksCrumbleOnlyOnceRevealed) {
+TEST(Stage2_1, TheLastBricksCrumbleWhenRevealedAndOnlyOnce) {
   StagePilot pilot(kStage);
   auto* brick = pilot.find<UnknownBrick>([](UnknownBrick& one) { return one.getMinX() == 1800; });
   for (const bool revealed : {false, true}) {
     brick->setVisible(revealed);
-    placeHero(pilot, {1802, 440});
-    pilot.seconds(0.45f);
+    for (const float seconds : {0.2f, 0.5f}) {
+      placeHero(pilot, {1802, 440});
+      pilot.seconds(seconds);
+    }
     EXPECT_EQ(brick->body == nullptr, revealed);
+    EXPECT_EQ(pilot.sound.timesPlayed("Audio_brick_broken.mp3"), revealed ? 1 : 0);
   }
 }
 

@@ -14,9 +14,8 @@ void runRight(StagePilot& pilot) {
 }
 
 void trustTheSwitch(StagePilot& pilot) {
-  playToTheFirstWell(pilot);
-  pilot.flyTo({690, 590});
-  pilot.land();
+  playToTheFirstShaft(pilot);
+  throwTheSwitch(pilot);
   EXPECT_FALSE(pilot.stage<Stage2_4Layer>()->areBlowersOn());
   pilot.tapJump();
   pilot.flyTo({810, 630});
@@ -24,20 +23,29 @@ void trustTheSwitch(StagePilot& pilot) {
   runRight(pilot);
 }
 
+void forgetTheSwitch(StagePilot& pilot) {
+  playToTheFirstShaft(pilot);
+  flyDownTheFirstShaft(pilot);
+  flyUpTheSecondShaft(pilot);
+  pilot.flyTo({1095, 610});
+  pilot.steer(eDirection::Left);
+}
+
 void dawdleUnderTheLastSaws(StagePilot& pilot) {
-  pilot.walkTo(1590);
+  pilot.walkTo(1580);
 }
 
 void hoverOverTheRisingSaws(StagePilot& pilot) {
-  playToTheLowerStorey(pilot);
+  playToTheFirstShaft(pilot);
+  flyDownTheFirstShaft(pilot);
   pilot.flyTo({1200, 200});
   pilot.tapJump();
 }
 
-void waitForTheBlock(StagePilot& pilot) {
-  playToTheLowerStorey(pilot);
-  pilot.flyTo({500, 180});
-  placeHero(pilot, {300, 96});
+void goStraightForTheKing(StagePilot& pilot) {
+  playToTheFirstShaft(pilot);
+  flyDownTheFirstShaft(pilot);
+  pilot.flyTo({345, 190});
 }
 
 const Trap kTraps[] = {
@@ -45,21 +53,35 @@ const Trap kTraps[] = {
     {"FirstFallingSaws", kStage, {}, runRight, "Audio_shit_fly.mp3"},
     {"Slime", kStage, Vec2{676, 552}, runRight, "Slime_pray_laugh.png"},
     {"SlimeRestartsTheBlowers", kStage, {}, trustTheSwitch, "Slime_pray_laugh.png"},
+    {"BlowersFromBehind", kStage, {}, forgetTheSwitch, "Slime_pray_laugh.png"},
     {"LastFallingSaws", kStage, Vec2{1500, 552}, dawdleUnderTheLastSaws, "Audio_shit_fly.mp3"},
     {"RisingSaws", kStage, {}, hoverOverTheRisingSaws, "Audio_sting.mp3"},
-    {"PushedBlock", kStage, {}, waitForTheBlock, "Slime_laugh_huge.png"},
+    {"PushedBlock", kStage, {}, goStraightForTheKing, "Slime_laugh_huge.png"},
 };
 STAGE_TABLE(Stage2_4, TrapTest, kTraps);
 
+TEST(Stage2_4, TheBlockPlugsTheShaftUnderAHeroWhoFleesUpIt) {
+  StagePilot pilot(kStage);
+  playToTheFirstShaft(pilot);
+  flyDownTheFirstShaft(pilot);
+  pilot.flyTo({528, 590});
+  pilot.flyTo({420, 590});
+  pilot.seconds(3);
+  for (const float x : {467, 589}) {
+    pilot.flyTo({x, 400});
+    pilot.dropTo(x);
+    EXPECT_TRUE(pilot.hero()->standOn(pilot.stage<Stage2_4Layer>()->getPushBlock())) << x;
+  }
+}
+
 TEST(Stage2_4, TheBlockLeavesTheKingWhereHeStands) {
   StagePilot pilot(kStage);
-  playToTheLowerStorey(pilot);
-  pilot.flyTo({500, 180});
   ShitKing* king = pilot.stage()->getShitKing();
   const float x = king->x();
   pilot.stage()->applyUpdate(king);
-  placeHero(pilot, {20, 96});
-  pilot.seconds(4);
+  playToTheFirstShaft(pilot);
+  flyDownTheFirstShaft(pilot);
+  flyUpTheSecondShaft(pilot);
   EXPECT_GT(pilot.stage<Stage2_4Layer>()->getPushBlock()->getMinX(), 600);
   EXPECT_NEAR(king->x(), x, 1);
 }

@@ -49,8 +49,7 @@ void mark(UnknownBrick* brick, std::string_view picture) {
 
 void Stage2_3Layer::initStageWithPhysics() {
   addQuestionBoard();
-  left_ = addAnswer("1", {144, 216}, {264, 192});
-  right_ = addAnswer("2", {456, 216}, {480, 192});
+  addAnswers();
   addQuizmaster();
   if (!resumesAfterTheSums()) return state1();
   groundFall();
@@ -87,11 +86,19 @@ void Stage2_3Layer::addQuestionBoard() {
   questionLbl_->shift({8, 0});
 }
 
-Stage2_3Layer::Answer Stage2_3Layer::addAnswer(std::string_view text, Vec2 boxCorner, Vec2 brickCorner) {
+void Stage2_3Layer::addAnswers() {
+  leftBox_ = addAnswerBox({144, 216});
+  rightBox_ = addAnswerBox({456, 216});
+  leftLbl_ = addLabel(leftBox_, "1", 35, {174, 80});
+  rightLbl_ = addLabel(rightBox_, "2", 35, {174, 80});
+  leftUn_ = addQuestionBrick({264, 192}, Shape::Box, kBrickZ);
+  rightUn_ = addQuestionBrick({480, 192}, Shape::Box, kBrickZ);
+}
+
+MyScale9Sprite* Stage2_3Layer::addAnswerBox(Vec2 corner) {
   auto* box = MyScale9Sprite::create("HelloBoard.png");
   box->setSize({192, 96});
-  add(box, boxCorner);
-  return {box, addLabel(box, text, 35, {174, 80}), addQuestionBrick(brickCorner, Shape::Box, kBrickZ)};
+  return add(box, corner);
 }
 
 void Stage2_3Layer::addQuizmaster() {
@@ -106,44 +113,44 @@ void Stage2_3Layer::addQuizmaster() {
 
 void Stage2_3Layer::state1() {
   ask(1, "1 + 1 = ?");
-  accept(right_, &Stage2_3Layer::state2);
+  accept(rightAnswer(), &Stage2_3Layer::state2);
 }
 
 void Stage2_3Layer::state2() {
   ask(2, "1 + 2 = ?");
-  retype(left_.label, "3");
-  accept(left_, &Stage2_3Layer::state3);
+  retype(leftLbl_, "3");
+  accept(leftAnswer(), &Stage2_3Layer::state3);
 }
 
 void Stage2_3Layer::state3() {
   ask(3, "1 + 3 = ?");
-  retype(right_.label, "4");
-  accept(right_, &Stage2_3Layer::state4);
+  retype(rightLbl_, "4");
+  accept(rightAnswer(), &Stage2_3Layer::state4);
 }
 
 /// The very jump at the correct answer takes it away, so that jump must be spent elsewhere.
 void Stage2_3Layer::state4() {
   ask(4, "1 + 4 = ?");
-  retype(left_.label, "5");
-  accept(left_, &Stage2_3Layer::state5);
+  retype(leftLbl_, "5");
+  accept(leftAnswer(), &Stage2_3Layer::state5);
   hero()->onJump = [this] {
     const Rect body = hero()->box();
-    const bool aimsRight = body.right() >= right_.brick->getMinX() && body.left() <= right_.brick->getMaxX();
+    const bool aimsRight = body.right() >= rightUn_->getMinX() && body.left() <= rightUn_->getMaxX();
     if (!aimsRight && !std::exchange(swapped_, true)) swapAnswers();
   };
 }
 
 void Stage2_3Layer::state5() {
   ask(5, "1 + 5 = ?");
-  retype(left_.label, "6");
-  accept(left_, &Stage2_3Layer::state6);
+  retype(leftLbl_, "6");
+  accept(leftAnswer(), &Stage2_3Layer::state6);
   addTrigger(tiles(14, 5, 5, 20), [this] { groundFall(); });
 }
 
 void Stage2_3Layer::state6() {
   ask(6, "1 + 6 = ?");
-  retype(right_.label, "7");
-  accept(right_, &Stage2_3Layer::state7);
+  retype(rightLbl_, "7");
+  accept(rightAnswer(), &Stage2_3Layer::state7);
   makeHiddenUnknown();
 }
 
@@ -151,32 +158,33 @@ void Stage2_3Layer::state6() {
 void Stage2_3Layer::state7() {
   removeRevealedBricks();
   ask(7, localized("STAGE_2_3_Q_COLOR"));
-  retype(left_.label, localized("STAGE_2_3_A_RED"));
-  retype(right_.label, localized("STAGE_2_3_A_BLUE"));
-  for (const Answer* answer : {&left_, &right_}) answer->label->setColor(kWhite);
-  left_.box->setColor(kBlueBox);
-  right_.box->setColor(kRedBox);
-  left_.box->listenForTouches({.began = [this](const Touch& touch) { return recolour(touch); }});
+  retype(leftLbl_, localized("STAGE_2_3_A_RED"));
+  retype(rightLbl_, localized("STAGE_2_3_A_BLUE"));
+  leftLbl_->setColor(kWhite);
+  rightLbl_->setColor(kWhite);
+  leftBox_->setColor(kBlueBox);
+  rightBox_->setColor(kRedBox);
+  leftBox_->listenForTouches({.began = [this](const Touch& touch) { return recolour(touch); }});
 }
 
 /// The only answer that the king accepts is himself.
 void Stage2_3Layer::state8() {
   removeRevealedBricks();
   ask(8, localized("STAGE_2_3_Q_HANDSOME"));
-  for (const Answer* answer : {&left_, &right_}) {
-    answer->box->setColor(kWhite);
-    answer->label->setColor(kBlack);
-    answer->label->setFontSize(20);
+  for (const Answer& answer : {leftAnswer(), rightAnswer()}) {
+    answer.box->setColor(kWhite);
+    answer.label->setColor(kBlack);
+    answer.label->setFontSize(20);
   }
-  retype(left_.label, localized("STAGE_2_3_A_HANDSOMW_2"));
-  retype(right_.label, localized("STAGE_2_3_A_HANDSOMW_1"));
+  retype(leftLbl_, localized("STAGE_2_3_A_HANDSOMW_2"));
+  retype(rightLbl_, localized("STAGE_2_3_A_HANDSOMW_1"));
   const auto drop = [this](const Touch& touch) {
-    if (const Answer* answer = answerUnder(touch)) dropKingInto(*answer);
+    if (const auto answer = answerUnder(touch)) dropKingInto(*answer);
   };
-  listenForDrags(left_.box, {.handle = dragSlime_.get(),
-                             .margin = {40, 40},
-                             .grabbed = [this] { return !dropped_; },
-                             .released = drop});
+  listenForDrags(leftBox_, {.handle = dragSlime_.get(),
+                            .margin = {40, 40},
+                            .grabbed = [this] { return !dropped_; },
+                            .released = drop});
 }
 
 // Marking.
@@ -189,14 +197,14 @@ void Stage2_3Layer::ask(int state, std::string_view question) {
 
 void Stage2_3Layer::accept(const Answer& answer, Question next) {
   rejectBoth();
-  answer.brick->onKnock = [this, brick = answer.brick.get(), next] {
+  answer.brick->onKnock = [this, brick = answer.brick, next] {
     knockLogic(brick, true);
     (this->*next)();
   };
 }
 
 void Stage2_3Layer::rejectBoth() {
-  for (UnknownBrick* brick : {left_.brick, right_.brick})
+  for (UnknownBrick* brick : {leftUn_, rightUn_})
     brick->onKnock = [this, brick] { knockLogic(brick, false); };
 }
 
@@ -220,10 +228,10 @@ void Stage2_3Layer::resetUn(UnknownBrick* brick) {
 // Cheating.
 
 void Stage2_3Layer::swapAnswers() {
-  retype(left_.label, "4");
-  retype(right_.label, "5");
+  retype(leftLbl_, "4");
+  retype(rightLbl_, "5");
   playEffect("Audio_miss.mp3");
-  accept(right_, &Stage2_3Layer::state5);
+  accept(rightAnswer(), &Stage2_3Layer::state5);
 }
 
 void Stage2_3Layer::groundFall() {
@@ -233,29 +241,30 @@ void Stage2_3Layer::groundFall() {
 }
 
 void Stage2_3Layer::makeHiddenUnknown() {
-  for (const Vec2 corner : {Vec2{336, 192}, Vec2{408, 192}, Vec2{432, 312}})
-    hiddenBricks_.emplace_back(addHiddenBrick(corner, Shape::Edges, kBrickZ));
+  un1_ = addHiddenBrick({336, 192}, Shape::Edges, kBrickZ);
+  un2_ = addHiddenBrick({408, 192}, Shape::Edges, kBrickZ);
+  un3_ = addHiddenBrick({432, 312}, Shape::Edges, kBrickZ);
 }
 
 void Stage2_3Layer::removeRevealedBricks() {
-  for (UnknownBrick* brick : hiddenBricks_) {
-    if (brick->isVisible()) remove(brick);
+  for (UnknownBrick* brick : {un1_, un2_, un3_}) {
+    if (brick && brick->isVisible()) remove(brick);
   }
 }
 
-const Stage2_3Layer::Answer* Stage2_3Layer::answerUnder(const Touch& touch) const {
-  for (const Answer* answer : {&left_, &right_}) {
-    if (CooUtil::isNodeContainsTouch(answer->box, touch)) return answer;
+std::optional<Stage2_3Layer::Answer> Stage2_3Layer::answerUnder(const Touch& touch) const {
+  for (const Answer& answer : {leftAnswer(), rightAnswer()}) {
+    if (CooUtil::isNodeContainsTouch(answer.box, touch)) return answer;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 bool Stage2_3Layer::recolour(const Touch& touch) {
   if (!answerUnder(touch) || std::exchange(recoloured_, true)) return false;
-  left_.box->setColor(kRedBox);
-  right_.box->setColor(kBlueBox);
+  leftBox_->setColor(kRedBox);
+  rightBox_->setColor(kBlueBox);
   playEffect("Audio_misc_3.mp3");
-  accept(left_, &Stage2_3Layer::state8);
+  accept(leftAnswer(), &Stage2_3Layer::state8);
   return true;
 }
 
@@ -267,7 +276,7 @@ void Stage2_3Layer::dropKingInto(const Answer& answer) {
   dragSlime_->setVisible(false);
   answer.label->setVisible(false);
   playEffect("Audio_misc_1.mp3");
-  answer.brick->onKnock = [this, brick = answer.brick.get()] {
+  answer.brick->onKnock = [this, brick = answer.brick] {
     gotoWin(1);
     knockLogic(brick, true);
   };

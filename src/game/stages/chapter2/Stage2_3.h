@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "game/stage/PlatformStageScene.h"
 #include "game/stages/common/TrapStageLayer.h"
@@ -23,9 +23,9 @@ class Stage2_3Layer : public TrapStageLayer {
 
  private:
   struct Answer {
-    Ref<MyScale9Sprite> box;
-    Ref<TypeWriterTTF> label;
-    Ref<UnknownBrick> brick;
+    MyScale9Sprite* box;
+    TypeWriterTTF* label;
+    UnknownBrick* brick;
   };
   using Question = void (Stage2_3Layer::*)();
 
@@ -38,8 +38,11 @@ class Stage2_3Layer : public TrapStageLayer {
   Stage2_3Scene* quizScene() const;
   bool resumesAfterTheSums() const;
   void addQuestionBoard();
-  Answer addAnswer(std::string_view text, Vec2 boxCorner, Vec2 brickCorner);
+  void addAnswers();
+  MyScale9Sprite* addAnswerBox(Vec2 corner);
   void addQuizmaster();
+  Answer leftAnswer() const { return {leftBox_, leftLbl_, leftUn_}; }
+  Answer rightAnswer() const { return {rightBox_, rightLbl_, rightUn_}; }
 
   void state1();
   void state2();
@@ -61,17 +64,23 @@ class Stage2_3Layer : public TrapStageLayer {
   void groundFall();
   void makeHiddenUnknown();
   void removeRevealedBricks();
-  /// Null if the touch lies in neither box.
-  const Answer* answerUnder(const Touch& touch) const;
+  std::optional<Answer> answerUnder(const Touch& touch) const;
   bool recolour(const Touch& touch);
   void dropKingInto(const Answer& answer);
 
   Ref<GameObject> dragSlime_;
   Ref<ShitKing> flyShitKing_;
   Ref<TypeWriterTTF> questionLbl_;
-  Answer left_;
-  Answer right_;
-  std::vector<Ref<UnknownBrick>> hiddenBricks_;
+  Ref<MyScale9Sprite> leftBox_;
+  Ref<MyScale9Sprite> rightBox_;
+  Ref<TypeWriterTTF> leftLbl_;
+  Ref<TypeWriterTTF> rightLbl_;
+  Ref<UnknownBrick> leftUn_;
+  Ref<UnknownBrick> rightUn_;
+  /// The bricks that hide over the pit, from the sixth question on.
+  Ref<UnknownBrick> un1_;
+  Ref<UnknownBrick> un2_;
+  Ref<UnknownBrick> un3_;
   int state_ = 1;
   bool swapped_ = false;
   bool recoloured_ = false;

@@ -21,6 +21,11 @@ constexpr float kLowerFloor = 96;
 /// The camera hides what lies left of this point and what lies below it, until the hero goes there.
 constexpr Vec2 kFirstViewCorner{144, 288};
 
+/// The sides of the first shaft, and where it opens into the lower storey.
+constexpr float kShaftLeft = 456;
+constexpr float kShaftRight = 600;
+constexpr float kLowerCeiling = 264;
+
 constexpr int kBlowerCount = 6;
 constexpr float kBlowerWidth = 48;
 constexpr float kBlowersLeft = 792;
@@ -149,6 +154,7 @@ void Stage2_4Layer::toggleSwitch() {
   setAirBlowerOnOff(!swi_->toggle());
 }
 
+/// It guards the blowers against a hero who comes from the left, and only against him.
 void Stage2_4Layer::addSlimeTop() {
   slimeTop_ = addSlime({732, 550}, kPropZ + 1);
   slimeTop_->laughFrameName = "Slime_pray_laugh.png";
@@ -235,8 +241,9 @@ void Stage2_4Layer::addPushBlock() {
     if (contact.normal.x < 0) crushHero();
   };
   pushBlock_->setUpdateFunc([this](float /*dt*/) {
-    const bool heroIsAbove = hero()->y() > 264;
-    if (pushBlock_->getMinX() > (heroIsAbove ? 456 : 600)) setPushSpeed(0);
+    // It plugs the shaft under a hero who has fled up it.
+    const bool heroHasFled = hero()->y() > kLowerCeiling;
+    if (pushBlock_->getMinX() > (heroHasFled ? kShaftLeft : kShaftRight)) setPushSpeed(0);
   });
   addTrigger(tiles(19, 4, 6, 6), [this] { startPushing(); });
 }

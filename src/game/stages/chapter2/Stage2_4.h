@@ -9,7 +9,8 @@
 namespace game {
 
 /// The hero gets a wing, under a ceiling of saws. The king hides a storey below the start, which the camera
-/// keeps to itself until the hero flies down there.
+/// keeps to itself until the hero flies down there. The block in front of him must be led past the shaft, and
+/// the only way back to that shaft is over the blowers, from behind.
 class Stage2_4Layer : public TrapStageLayer {
  public:
   static Stage2_4Layer* create() { return make<Stage2_4Layer>(); }

@@ -1,7 +1,5 @@
 #include "game/stages/chapter2/Stage2_6.h"
 
-#include <numbers>
-
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/Props.h"
 #include "game/util/CooUtil.h"
@@ -15,8 +13,7 @@ struct Stage2_6SceneRegister {
   static inline const DynamicObjectFactory::Registration reg_{"Stage2_6Scene", newInstance};
 };
 
-constexpr float kHalfTurn = std::numbers::pi_v<float>;
-constexpr float kQuarterTurn = kHalfTurn / 2;
+constexpr float kQuarterTurn = kPi / 2;
 
 }  // namespace
 
@@ -33,10 +30,10 @@ void Stage2_6Layer::initStageWithPhysics() {
   addFakeFloorT({10, 0, 2, 3});
   addFakeFloorT({46, 0, 4, 3});
   upStick_ = RotatingStick::add(*this, {552, 120}, -kQuarterTurn);
-  bottomStick_ = RotatingStick::add(*this, {552, 408}, kQuarterTurn, -kHalfTurn);
+  bottomStick_ = RotatingStick::add(*this, {552, 408}, kQuarterTurn, -kPi);
   addLever();
   addWarningFlags();
-  endStick_ = RotatingStick::add(*this, {1128, 264}, 3 * kQuarterTurn, -kHalfTurn);
+  endStick_ = RotatingStick::add(*this, {1128, 264}, 3 * kQuarterTurn, -kPi);
   addHiddenBrick({1152, 240}, Shape::Edges);
   addStandardFinalShitKingT(56, 6);
 }
