@@ -19,7 +19,7 @@ PanelLayer::PanelLayer(std::string_view picture)
       backBtn_(addFrameButton(mainFrame_, localized("BACK"), ribbon_->x(), {}, 1)) {}
 
 void PanelLayer::setHeading(std::string_view text) {
-  ribbon_->setHeading(text);
+  ribbon_->setHeading(text, 3);
 }
 
 void PanelLayer::show(bool animated) {

@@ -16,9 +16,9 @@ Ribbon::Ribbon() : MyButton("Ribbon.png") {
   setMinPadX(46);
 }
 
-void Ribbon::setHeading(std::string_view text) {
+void Ribbon::setHeading(std::string_view text, float lift) {
   mySetTitleText(text);
-  title()->setY(height() / 2 + 4);
+  title()->setY(height() / 2 + lift);
 }
 
 }  // namespace game

@@ -11,8 +11,8 @@ class Ribbon : public MyButton {
   static Ribbon* create(Node* panel, std::string_view heading, float y = 317);
   Ribbon();
 
-  /// A long heading stretches the ribbon.
-  void setHeading(std::string_view text);
+  /// A long heading stretches the ribbon. It stands `lift` above the middle.
+  void setHeading(std::string_view text, float lift = 4);
 };
 
 }  // namespace game
