@@ -17,8 +17,8 @@ constexpr int kWarmUpRestarts = 5;
 
 }  // namespace
 
-TimedPilot::TimedPilot(bool drawn) : StagePilot(PilotOptions{.drawn = drawn}) {
-  if (!drawn) return;
+TimedPilot::TimedPilot(const PilotOptions& options) : StagePilot(options) {
+  if (!options.drawn) return;
   mixer_ = openAudioDevice(builtAssets());
   draw();
 }
@@ -38,10 +38,16 @@ void TimedPilot::measureRestarts(StageIndex stage, Figures& figures) {
   frames();
   const auto restartNow = [this] { return timeUntilShown([this] { stageScene()->restart(); }); };
   for (int i = 0; i < kWarmUpRestarts; ++i) restartNow();
-  const double heapBefore = heapInUse();
+  const double heapBefore = heapOfTheGame();
   for (int i = 0; i < kRestarts; ++i) figures.restart.add(restartNow());
-  figures.heapGrowthOverRestarts.add(heapInUse() - heapBefore);
+  figures.heapGrowthOverRestarts.add(heapOfTheGame() - heapBefore);
   figures.peakMemory.add(peakResidentMemory());
+}
+
+double TimedPilot::heapOfTheGame() {
+  sound = RecordingAudio();
+  effectsPassedOn_ = tunesPassedOn_ = 0;
+  return heapInUse();
 }
 
 double TimedPilot::timeUntilShown(const std::function<void()>& change) {

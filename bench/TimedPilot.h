@@ -8,8 +8,8 @@ namespace bench {
 /// A pilot who times the game's share of each frame, and none of his own looking and steering.
 class TimedPilot final : public game::StagePilot {
  public:
-  /// With `drawn`, the game also sounds, on a real mixer.
-  explicit TimedPilot(bool drawn);
+  /// A game that is drawn also sounds, on a real mixer.
+  explicit TimedPilot(const game::PilotOptions& options = {});
 
   /// Opens the walkthrough's stage and plays it to the win screen.
   void measureStage(const game::Walkthrough& walkthrough, Figures& figures);
@@ -20,6 +20,8 @@ class TimedPilot final : public game::StagePilot {
   void afterStep() override;
   void passOnSounds();
   void draw();
+  /// First drops the record of sounds, which grows for ever.
+  double heapOfTheGame();
   /// Runs `change` and the frame that shows it, and returns how long they took.
   double timeUntilShown(const std::function<void()>& change);
 

@@ -14,10 +14,13 @@ namespace {
 
 using namespace game;
 
-constexpr std::string_view kUsage = "usage: tumblewick_bench [--logic-only] [Stage2_4 ...]";
+constexpr std::string_view kUsage = "usage: tumblewick_bench [--logic-only] [--dense] [Stage2_4 ...]";
+/// The desktop window, which shows the dense pictures. The goals are not meant for it.
+constexpr int kDesktopPixelHeight = 768;
 
 struct Options {
   bool logicOnly = false;
+  int pixelHeight = 480;
   bool wholeGame = true;
   std::vector<Walkthrough> walkthroughs;
 };
@@ -33,6 +36,8 @@ Options parse(const std::vector<std::string_view>& arguments) {
   for (const std::string_view argument : arguments) {
     if (argument == "--logic-only") {
       options.logicOnly = true;
+    } else if (argument == "--dense") {
+      options.pixelHeight = kDesktopPixelHeight;
     } else {
       options.wholeGame = false;
       options.walkthroughs.push_back(walkthroughNamed(argument));
@@ -47,7 +52,7 @@ void measureDrawn(const Options& options, std::vector<Figures>& stages) {
   // Until now, the process has been busy loading its libraries.
   const double loading = threadTime();
   const Stopwatch launch(wallTime);
-  TimedPilot pilot(true);
+  TimedPilot pilot({.drawn = true, .pixelHeight = options.pixelHeight});
   fmt::print("Launch to the first frame: {:.2f} s (goal 0.3)\n", loading + launch.elapsed());
   if (options.wholeGame) {
     prologue::playThrough(pilot);
@@ -72,7 +77,7 @@ void run(const Options& options) {
   printHeading();
   Figures overall;
   for (std::size_t i = 0; i < stages.size(); ++i) {
-    TimedPilot(false).measureStage(options.walkthroughs[i], stages[i]);
+    TimedPilot().measureStage(options.walkthroughs[i], stages[i]);
     printRow(options.walkthroughs[i].name(), stages[i]);
     overall.add(stages[i]);
   }
