@@ -28,6 +28,9 @@ constexpr int kLandingsToBreak = 4;
 /// The three-cornered brick starts left of this, and ends right of it.
 constexpr float kTriBrickDivide = 1200;
 constexpr int kClicksToBeSafe = 2;
+constexpr Color kRedLight{232, 80, 58};
+constexpr Color kYellowLight{255, 210, 63};
+constexpr Color kGreenLight{92, 200, 104};
 
 GameObject* faceOf(const GameObject* shuttle) {
   return shuttle->childByTag<GameObject>(kFaceTag);
@@ -47,8 +50,7 @@ void Stage2_2Layer::initStageWithPhysics() {
   addCrumblingBanks();
   fillPitT(4.1f, 9);
 
-  moveBrick2_ = addShuttle(
-      624, [] { return 648.f; }, 816);
+  addSecondShuttle();
   addTriBrick();
   fillPitT(26.1f, 17);
   if (startsBeyondTriBrick()) {
@@ -117,8 +119,8 @@ GameObject* Stage2_2Layer::addShuttle(float left, std::function<float()> leftTur
 }
 
 void Stage2_2Layer::addSinkingShuttle() {
-  moveBrick1_ = addShuttle(
-      144, [this] { return leftBrick_ ? 168.f : 120.f; }, 456);
+  const auto leftTurn = [this] { return leftBrick_ ? 168.f : 120.f; };
+  moveBrick1_ = addShuttle(144, leftTurn, 456);
   moveBrick1_->onPlayerBeginContact = [this](const Contact& contact) {
     shoveIfFromSide(moveBrick1_, contact);
     if (contact.isFromAbove() && moveBrick1_->getSpeed().x == 0 && !std::exchange(landed_, true))
@@ -155,6 +157,11 @@ void Stage2_2Layer::addCrumblingBanks() {
 }
 
 // The second pit.
+
+void Stage2_2Layer::addSecondShuttle() {
+  const auto leftTurn = [] { return 648.f; };
+  moveBrick2_ = addShuttle(624, leftTurn, 816);
+}
 
 /// It plugs the corridor. Pushed for long enough, it shoots off and becomes the only step in the pit.
 void Stage2_2Layer::addTriBrick() {
@@ -248,7 +255,7 @@ void Stage2_2Layer::addSafeButton() {
   safeBtn_->loadAllTextures("HelloBoard4.png", false);
   safeBtn_->setZoomsWhenPressed(true);
   safeBtn_->setPosition({1536, 288});
-  safeBtn_->setColor(kRed);
+  safeBtn_->setColor(kRedLight);
   safeBtn_->setClickedFunc([this] { safeClicked(); });
   getMap()->addChild(safeBtn_, kPropZ);
   safeLbl_ = MyLabelTTF::create(localized("STAGE_2_2_SAFE_1"), "", 20);
@@ -258,7 +265,7 @@ void Stage2_2Layer::addSafeButton() {
 
 void Stage2_2Layer::safeClicked() {
   const bool isSafe = ++safeClicks_ == kClicksToBeSafe;
-  safeBtn_->setColor(isSafe ? kGreen : kYellow);
+  safeBtn_->setColor(isSafe ? kGreenLight : kYellowLight);
   safeBtn_->setTouchEnabled(!isSafe);
   safeLbl_->setText(localized("STAGE_2_2_SAFE_%d", safeClicks_ + 1));
 }

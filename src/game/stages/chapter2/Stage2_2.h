@@ -35,6 +35,7 @@ class Stage2_2Layer : public TrapStageLayer {
   void addStopper();
   void addCrumblingBanks();
 
+  void addSecondShuttle();
   void addTriBrick();
   void slideTriBrickWhenPushed();
   bool isHeroAtTriBrick() const;
