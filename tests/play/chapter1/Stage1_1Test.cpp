@@ -6,10 +6,6 @@ namespace {
 
 constexpr StageIndex kStage{1, 1};
 
-void runRight(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 void knockAndWaitAt(StagePilot& pilot, float x) {
   pilot.jumpTo(pilot.hero()->x());
   pilot.walkTo(x);

@@ -9,10 +9,6 @@ using namespace stage2_4;
 
 constexpr StageIndex kStage{2, 4};
 
-void runRight(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 void trustTheSwitch(StagePilot& pilot) {
   playToTheFirstShaft(pilot);
   throwTheSwitch(pilot);

@@ -9,10 +9,6 @@ using namespace stage2_5;
 
 constexpr StageIndex kStage{2, 5};
 
-void runRight(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 void restOnAPipe(StagePilot& pilot) {
   sitOutTheSlimes(pilot);
   pilot.walkTo(96);

@@ -13,10 +13,6 @@ void runLeft(StagePilot& pilot) {
   pilot.steer(eDirection::Left);
 }
 
-void runRight(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 void flyBareheaded(StagePilot& pilot) {
   placeHero(pilot, {600, 120});
   pilot.runLeftUntil(512);

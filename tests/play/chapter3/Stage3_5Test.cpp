@@ -8,10 +8,6 @@ using namespace stage3_5;
 
 constexpr StageIndex kStage{3, 5};
 
-void runRight(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 void flip(StagePilot& pilot) {
   pilot.jump();
 }

@@ -9,10 +9,6 @@ using namespace stage4_1;
 
 constexpr StageIndex kStage{4, 1};
 
-void runRight(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 void leapFrom(StagePilot& pilot, float x) {
   pilot.runRightUntil(x);
   pilot.jump();

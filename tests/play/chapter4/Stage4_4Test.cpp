@@ -12,10 +12,6 @@ constexpr Vec2 kNearBank{540, 216};
 constexpr Vec2 kUpperRow{500, 552};
 constexpr Vec2 kCheckpoint{1010, 120};
 
-void runRight(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 auto jumpAt(float x) {
   return [x](StagePilot& pilot) {
     pilot.runRightUntil(x);

@@ -15,10 +15,6 @@ constexpr StageIndex kStage{4, 6};
 constexpr Vec2 kBeforeTheGate{1990, 120};
 constexpr Vec2 kAtTheDoor{2120, 120};
 
-void runRight(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 void standOnTheFallingFloor(StagePilot& pilot) {
   pilot.walkTo(1790);
 }
