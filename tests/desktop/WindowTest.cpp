@@ -198,7 +198,7 @@ TEST_F(WindowTest, TheGameItselfShowsUpTakesAClickAndSaves) {
 
   ASSERT_TRUE(eventually([&] { return coloursInColumn(kWidth / 2) > 10 || game.hasEnded(); }));
   EXPECT_TRUE(eventually([&] {
-    xdotool("mousemove 55 550 click 1 mousemove 125 35 click 1");  // The speaker: the title's, a stage's.
+    xdotool("mousemove 55 550 click 1");  // The title's speaker.
     return !saved().getString(game::keys::kSoundOn).empty() || game.hasEnded();
   }));
   EXPECT_FALSE(game.hasEnded());
