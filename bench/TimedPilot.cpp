@@ -24,6 +24,8 @@ TimedPilot::TimedPilot(const PilotOptions& options) : StagePilot(options) {
 }
 
 void TimedPilot::measureStage(const Walkthrough& walkthrough, Figures& figures) {
+  StageMap::gotoStartup(StartupMode::StageSelect);
+  frames();
   const double opening =
       timeUntilShown([&] { StageMap::gotoStage(walkthrough.stage.big, walkthrough.stage.small); });
   if (renderer()) figures.opening.add(opening);

@@ -11,7 +11,7 @@ class TimedPilot final : public game::StagePilot {
   /// A game that is drawn also sounds, on a real mixer.
   explicit TimedPilot(const game::PilotOptions& options = {});
 
-  /// Opens the walkthrough's stage and plays it to the win screen.
+  /// Opens the walkthrough's stage from stage select, and plays it to the win screen.
   void measureStage(const game::Walkthrough& walkthrough, Figures& figures);
   void measureRestarts(game::StageIndex stage, Figures& figures);
 

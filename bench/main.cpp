@@ -54,12 +54,7 @@ void measureDrawn(const Options& options, std::vector<Figures>& stages) {
   const Stopwatch launch(wallTime);
   TimedPilot pilot({.drawn = true, .pixelHeight = options.pixelHeight});
   fmt::print("Launch to the first frame: {:.2f} s (goal 0.3)\n", loading + launch.elapsed());
-  if (options.wholeGame) {
-    prologue::playThrough(pilot);
-    front_end::playFromTitleToFirstStage(pilot);
-    StageMap::gotoStartup(StartupMode::StageSelect);
-    pilot.frames();
-  }
+  if (options.wholeGame) prologue::playThrough(pilot);
   for (std::size_t i = 0; i < stages.size(); ++i) {
     pilot.measureStage(options.walkthroughs[i], stages[i]);
     pilot.measureRestarts(options.walkthroughs[i].stage, stages[i]);

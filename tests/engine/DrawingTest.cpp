@@ -244,6 +244,19 @@ TEST_F(DrawingTest, PicturesTilesTextAndSmallFillsShareOneDrawCall) {
   EXPECT_EQ(renderer->drawCalls(), 1);
 }
 
+TEST_F(DrawingTest, ALargePictureThatTwoScenesShowIsReadOnce) {
+  const std::string file = files.picture("backdrop.png", 800, 480, kRed);
+  addByCorner(Sprite::create(file), {});
+  draw();
+  std::filesystem::remove(file);
+  Scene* next = Scene::create();
+  next->addChild(Sprite::create(file));
+  director().replaceScene(next);
+  frames();
+  draw();
+  EXPECT_TRUE(isAll(kRed, {0, 0, 400, 240}));
+}
+
 TEST_F(DrawingTest, PicturesSurviveFullPagesAndAChangeOfScene) {
   Scene* next = Scene::create();
   for (std::uint8_t i = 0; i < 12; ++i) {

@@ -217,7 +217,7 @@ void GlesRenderer::preload(Texture& texture) {
 }
 
 void GlesRenderer::reclaimMemory() {
-  store_->clear(store_->density());
+  store_->reclaim();
 }
 
 Transform GlesRenderer::toPixels(const Transform& toWorld) const {

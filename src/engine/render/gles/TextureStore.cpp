@@ -51,10 +51,29 @@ Image toImage(const GlyphBitmap& bitmap) {
 void TextureStore::clear(int density) {
   density_ = density;
   pictures_.clear();
+  reclaim();
+}
+
+void TextureStore::reclaim() {
+  std::erase_if(pictures_, [this](const auto& entry) {
+    const auto& [key, picture] = entry;
+    return !hasOwnPage(picture) || !textureExists(key.first);
+  });
+  ownPages_.remove_if([this](const Page& page) {
+    return std::ranges::none_of(pictures_, [&](const auto& entry) { return entry.second.page == &page; });
+  });
   letters_.clear();
   sharedPages_.clear();
-  ownPages_.clear();
   preloaded_ = 0;
+}
+
+bool TextureStore::hasOwnPage(const Picture& picture) const {
+  return std::ranges::any_of(ownPages_, [&](const Page& page) { return &page == picture.page; });
+}
+
+bool TextureStore::textureExists(int id) const {
+  return std::ranges::any_of(textures_,
+                             [id](const Texture* texture) { return texture && texture->id() == id; });
 }
 
 void TextureStore::preload(Texture& texture) {

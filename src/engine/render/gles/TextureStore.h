@@ -13,7 +13,7 @@ class Texture;
 class Typeface;
 
 /// Keeps pictures and glyphs in GL textures, with premultiplied alpha. All but the largest share pages, so
-/// that a frame takes few draw calls. What it hands out is good until `clear`.
+/// that a frame takes few draw calls. What it hands out is good until `clear` or `reclaim`.
 class TextureStore {
  public:
   /// Around a picture lie a copy of its edge and then a clear texel, so that filtering can keep the edge hard
@@ -39,6 +39,9 @@ class TextureStore {
 
   /// Forgets all that is stored. Textures that still exist come back, `density` texels a point.
   void clear(int density);
+  /// The same at the present density, but it keeps the large pictures of textures that still exist: the tile
+  /// set and the curtain would be most of the time that it takes to open a stage.
+  void reclaim();
   int density() const { return density_; }
 
   void preload(Texture& texture);
@@ -51,6 +54,8 @@ class TextureStore {
   Page* pageWithWhite(const Page* wanted);
 
  private:
+  bool hasOwnPage(const Picture& picture) const;
+  bool textureExists(int id) const;
   Picture loadPicture(const Texture& texture, int density);
   std::pair<Page*, Vec2> place(const Image& image);
   Page& addSharedPage();
