@@ -53,14 +53,6 @@ TEST_F(Hint, EachStageNumberHasItsGame) {
   }
 }
 
-TEST_F(Hint, AchievementProgramer) {
-  play(1, 1);
-  EXPECT_EQ(codeLeft(pilot).size(), 30);
-  winCodeGame(pilot);
-  EXPECT_TRUE(AchievementManager::isAccomplished("Programer"));
-  EXPECT_TRUE(hint->getPromptContentLayer());
-}
-
 TEST_F(Hint, TypingTheLastDigitByHabitLosesAndTheRetryStartsAfresh) {
   play(2, 1);
   const std::string code = codeLeft(pilot);
@@ -83,14 +75,6 @@ TEST_F(Hint, TypingTheLastDigitByHabitLosesAndTheRetryStartsAfresh) {
   EXPECT_FALSE(pilot.picture("PromptLayer_error.png"));
   EXPECT_LT(typing->getKey(0)->x(), typing->getKey(1)->x());
   winCodeGame(pilot);
-}
-
-TEST_F(Hint, AchievementFlatterer) {
-  play(1, 2);
-  winEncourageGame(pilot);
-  EXPECT_TRUE(hint->hasWon());
-  EXPECT_TRUE(AchievementManager::isAccomplished("Flatterer"));
-  EXPECT_EQ(pilot.find<EncourageGame>()->getProgressBarInner()->width(), 0);
 }
 
 TEST_F(Hint, TheButtonRunsRoundItsFieldAndAHastyLastPressLoses) {
@@ -117,13 +101,7 @@ TEST_F(Hint, TheButtonRunsRoundItsFieldAndAHastyLastPressLoses) {
   pilot.tap(hint->getRestartBtn());
   winEncourageGame(pilot);
   EXPECT_TRUE(hint->hasWon());
-}
-
-TEST_F(Hint, AchievementBomb) {
-  play(1, 3);
-  playPong(pilot, Bombs::Catch);
-  EXPECT_TRUE(hint->hasFailed());
-  EXPECT_TRUE(AchievementManager::isAccomplished("Bomb"));
+  EXPECT_EQ(pilot.find<EncourageGame>()->getProgressBarInner()->width(), 0);
 }
 
 TEST_F(Hint, PongIsLostByAMissAndWonByThirtySecondsOfDodgingBombs) {

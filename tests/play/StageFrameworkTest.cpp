@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/Assets.h"
 #include "game/objects/PlayerFly.h"
 #include "game/overlays/DPadLayer.h"
 #include "game/overlays/OptionLayer.h"
@@ -43,6 +44,19 @@ Scene* newEmptyScene() {
 }
 const DynamicObjectFactory::Registration first("Stage0_1Scene", newEmptyScene);
 const DynamicObjectFactory::Registration second("Stage0_2Scene", newEmptyScene);
+
+class MaplessLayer : public PlatformStageLayer {
+ public:
+  static MaplessLayer* create() { return make<MaplessLayer>(); }
+
+ private:
+  std::string getTileMapFileName() const override { return "TMX_lost.tmx"; }
+};
+
+constexpr StageIndex kWithoutMap{0, 9};
+const DynamicObjectFactory::Registration mapless("Stage0_9Scene", [] {
+  return make<StageScene<PlatformStageScene, MaplessLayer>>();
+});
 
 class StageFramework : public testing::Test {
  protected:
@@ -94,6 +108,43 @@ TEST_F(StageFramework, SomethingThatIsNotStandableGivesNoJump) {
   pilot.press(Key::Space);
   EXPECT_EQ(hero()->state, Creature::State::Ground);
   EXPECT_FALSE(pilot.sound.played("Audio_jump.mp3"));
+}
+
+TEST_F(StageFramework, TheHeroRunsOverTheSeamOfTwoBoxesAndCanJumpFromTheSecond) {
+  for (const int x : {240, 288}) stage()->addBrick({x, 216}, Shape::Box);
+  // The seam can catch him only within a tenth of a pixel, and a step of his is 2.8.
+  for (float start = 250; start < 253; start += 0.05f) {
+    placeHero(pilot, {start, 266});
+    pilot.seconds(0.2f);
+    pilot.walkTo(320);
+    ASSERT_TRUE(pilot.isStanding()) << start;
+  }
+}
+
+TEST_F(StageFramework, TheHeroCanJumpFromALedgeThatHeHasOnlyJustRisenThrough) {
+  GameObject* ledge = stage()->addPropAround("Empty.png", {200, 283});
+  EmptyLayer::makeOneWay(stage()->giveBody(ledge, {.size = {96, 28}}));
+  pilot.jump();
+  pilot.seconds(2);
+  EXPECT_NEAR(hero()->getMinY(), 297, 1);
+  EXPECT_TRUE(pilot.isStanding());
+}
+
+TEST_F(StageFramework, AJumpThatACeilingStopsAtOnceLeavesTheHeroStanding) {
+  stage()->addWall({150, 168.7f, 100, 24});
+  pilot.frames(5);
+  pilot.jump();
+  pilot.seconds(1);
+  EXPECT_TRUE(pilot.isStanding());
+}
+
+TEST_F(StageFramework, TheHerosLegsGoOnWhileHeWalksIntoAWall) {
+  stage()->addWall({210, 120, 24, 96});
+  pilot.steer(eDirection::Right);
+  pilot.seconds(1);
+  for (const char* step : {"Player_walk_1.png", "Player_walk_2.png"}) {
+    EXPECT_TRUE(pilot.within(0.3f, [&] { return hero()->pictureName() == step; })) << step;
+  }
 }
 
 TEST_F(StageFramework, AHiddenBrickStopsOnlyAJumpFromBelow) {
@@ -152,6 +203,15 @@ TEST_F(StageFramework, TheHintFreezesTheClockAndTheWorldButNotActions) {
   EXPECT_FALSE(pilot.stageScene()->getBackDialog());
   pilot.seconds(1);
   EXPECT_THAT(ran, ElementsAre("action", "clock"));
+}
+
+TEST_F(StageFramework, TheSpaceThatClosesTheHintIsNoJump) {
+  openHint();
+  pilot.press(Key::Space);
+  EXPECT_FALSE(pilot.stageScene()->isPromptShowing());
+  EXPECT_TRUE(pilot.isStanding());
+  pilot.press(Key::Space);
+  EXPECT_FALSE(pilot.isStanding());
 }
 
 TEST_F(StageFramework, AJobThatAJobQueuesWaitsForTheNextFrame) {
@@ -249,12 +309,29 @@ TEST_F(StageFramework, RestartingAtAnyMomentOfTheKingsFallLeavesNothingBehind) {
   }
 }
 
-TEST_F(StageFramework, TheCameraGlidesAndKeepsToTheFarEdgeOfARoomThatIsTooSmall) {
+TEST_F(StageFramework, TheCameraGlides) {
   hero()->setPosition({1500, 144});
   hero()->forceUpdateBox2dTransformByNode();
   pilot.frames(3);
   EXPECT_EQ(stage()->getParaRoot()->x(), -39);
-  EXPECT_EQ(EmptyLayer::viewPointWithin({1000, 0, 600, 480}, {1100, 0}), Vec2(-800, 0));
+}
+
+TEST(StageCamera, KeepsToTheFarEdgesOfARoomThatIsSmallerThanTheScreen) {
+  constexpr Rect kRoom{1000, 100, 960, 400};
+  const Pilot pilot({.width = 1067});
+  for (const Vec2 target : {Vec2{0, 0}, kRoom.middle(), Vec2{5000, 5000}}) {
+    const Vec2 offset = EmptyLayer::viewPointWithin(kRoom, target);
+    EXPECT_EQ(offset + Vec2(kRoom.right(), kRoom.top()), Vec2(1067, 480));
+  }
+}
+
+TEST_F(StageFramework, AStageWhoseMapDoesNotLoadIsNotOpened) {
+  const Weak<Scene> visit = pilot.scene();
+  StageMap::gotoStage(kWithoutMap.big, kWithoutMap.small);
+  pilot.frames();
+  EXPECT_EQ(pilot.scene(), visit);
+  EXPECT_THAT(pilot.java.levelsStarted, ElementsAre("Level_0_1"));
+  EXPECT_THAT(assets().takeMissing(), ElementsAre("TMX_lost.tmx"));
 }
 
 TEST_F(StageFramework, ARecordingSkipsStillFramesAndPlaysBackOnAGhost) {

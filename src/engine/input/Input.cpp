@@ -82,7 +82,10 @@ void Input::releaseAll() {
 void Input::sendKey(Key key, std::function<void(Key)> KeyListener::*handler) const {
   for (Node* node : listeningNodes()) {
     for (const KeyListener* listener : snapshot(node->agenda_->keyListeners)) {
-      if (node->isRunning() && listener->*handler) (listener->*handler)(key);
+      if (!node->isRunning() || !(listener->*handler)) continue;
+      const bool swallows = handler == &KeyListener::pressed && listener->swallows && listener->swallows(key);
+      (listener->*handler)(key);
+      if (swallows) return;
     }
   }
 }

@@ -31,6 +31,8 @@ struct TouchListener {
 };
 
 struct KeyListener {
+  /// Whether a press of that key is kept from the listeners beneath. Asked before `pressed` is called.
+  std::function<bool(Key)> swallows{};
   std::function<void(Key)> pressed{};
   std::function<void(Key)> released{};
 };

@@ -45,6 +45,13 @@ bool Node::hasActions() const {
   return agenda_ && std::ranges::any_of(agenda_->performances, goesOn);
 }
 
+bool Node::isPerforming(const Action& action) const {
+  const auto playsIt = [&](const Performance& performance) {
+    return !performance.stage.stopped && performance.action == action;
+  };
+  return agenda_ && std::ranges::any_of(agenda_->performances, playsIt);
+}
+
 void Node::setUpdating(bool updating) {
   updating_ = updating;
   enlist(Pass::Updates);

@@ -127,6 +127,7 @@ class Node : public Object {
   void stop(const Action& action);
   void stopAllActions();
   bool hasActions() const;
+  bool isPerforming(const Action& action) const;
   void setActionsPaused(bool paused) { actionsPaused_ = paused; }
 
   /// Switches the per-frame call of `update` on or off.

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -47,6 +48,8 @@ class Assets {
   /// The shipped game stays silent about what it could not find; tests look here.
   void noteMissing(std::string_view what);
   const std::set<std::string>& missing() const { return missing_; }
+  /// The same, and forgets them.
+  std::set<std::string> takeMissing() { return std::exchange(missing_, {}); }
 
  private:
   template <class T>

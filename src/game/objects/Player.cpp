@@ -101,7 +101,9 @@ void Player::walk(bool right) {
   const float speed = (right ? walkSpeed : -walkSpeed) + extraSpeedX;
   if (isDead || getSpeed().x == speed) return;
   setSpeedX(speed);
-  runOnly(state == State::Air ? jumpAction_ : walkAction_);
+  const Action& gait = state == State::Air ? jumpAction_ : walkAction_;
+  // A wall takes his speed away in every frame, and his legs must go on all the same.
+  if (right != isFacingRight || !isPerforming(gait)) runOnly(gait);
   face(right != isMirrored);
   isFacingRight = right;
 }

@@ -124,9 +124,12 @@ void PromptLayer::initShareBadge() {
 }
 
 void PromptLayer::initWin32Keyboard() {
-  listenForKeys({.pressed = [this](Key key) {
-    if (key == Key::Space) backClicked();
-  }});
+  // The key that closes the panel must not also make the hero jump.
+  const auto closes = [this](Key key) { return key == Key::Space && showing_; };
+  const auto pressed = [this, closes](Key key) {
+    if (closes(key)) backClicked();
+  };
+  listenForKeys({.swallows = closes, .pressed = pressed});
 }
 
 void PromptLayer::show() {

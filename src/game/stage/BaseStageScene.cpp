@@ -21,6 +21,7 @@ bool BaseStageScene::init() {
   initBackgound();
   initOptionLayer();
   initMainStage();
+  if (!stageLayer_) return false;
   if (!inRestart_) initBackKeyBoadEvent();
   initTransitionLayer();
   if (inRestart_ && !transitionLayer_) initAfterTransition();
@@ -47,12 +48,13 @@ void BaseStageScene::initBackgound() {
 void BaseStageScene::initOptionLayer() {
   optionLayer_ = OptionLayer::create();
   optionLayer_->setPromptClickedCallback([this](MyButton*) { promptClicked(); });
-  optionLayer_->setBackClickedCallback([this](MyButton*) { back(); });
+  optionLayer_->setBackClickedCallback([this](MyButton*) { backClicked(); });
   addChild(optionLayer_, kControlsZ);
 }
 
 void BaseStageScene::initMainStage() {
   stageLayer_ = makeMainStageLayer();
+  if (!stageLayer_) return;
   stageLayer_->setParentScene(this);
   stageLayer_->setIsFromRestart(inRestart_);
   stageLayer_->initStageWithoutPhysics();

@@ -36,7 +36,7 @@ class BaseStageScene : public Scene {
     kTransitionZ = 100,
   };
 
-  /// Builds an attempt; `restart` runs it again.
+  /// Builds an attempt; `restart` runs it again. It fails if the stage's map does not load.
   bool init() override;
   virtual void restart();
   /// Leaves the stage.
@@ -107,6 +107,7 @@ class BaseStageScene : public Scene {
   void saveFailure() const;
 
   void promptClicked();
+  void backClicked() { back(); }
   void showPromptLayer();
   void initPromptLayer();
 

@@ -1,10 +1,18 @@
 #include "game/stage/ContactListeners.h"
 
+#include <box2d/b2_contact.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include "game/objects/Player.h"
 #include "game/util/Hook.h"
 
 namespace game {
 namespace {
+
+constexpr float kRestingSpeed = 0.1f;
 
 bool isDebris(const Node* node) {
   return typeOf(node) == ObjectType::Debris;
@@ -26,6 +34,32 @@ bool isSupport(const ContactAnalysis& found, float up) {
 bool givesFoothold(Sprite* support) {
   const GameObject* object = asGameObject(support);
   return !object || !object->notStandable;
+}
+
+void stepOn(Player& hero, Sprite* support, const b2Contact* contact) {
+  if (givesFoothold(support) && !hero.contansFootContant(contact)) {
+    hero.addObjectOnFoot(support);
+    hero.addFootContact(contact);
+  }
+  hero.landIfFalling();
+}
+
+b2AABB boundsOf(const b2Fixture& fixture) {
+  b2AABB bounds;
+  fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
+  return bounds;
+}
+
+/// Whether one shape stands on the other's level, so that only the skins that Box2D gives them overlap.
+bool meetAtCorners(const b2Contact& contact) {
+  const b2AABB a = boundsOf(*contact.GetFixtureA());
+  const b2AABB b = boundsOf(*contact.GetFixtureB());
+  const float overlap = std::min(a.upperBound.y, b.upperBound.y) - std::max(a.lowerBound.y, b.lowerBound.y);
+  return overlap < 2 * b2_polygonRadius;
+}
+
+bool isPressing(const b2ContactImpulse& impulse) {
+  return std::ranges::any_of(std::span(impulse.normalImpulses, impulse.count), [](float push) { return push > 0; });
 }
 
 }  // namespace
@@ -66,12 +100,7 @@ void CommonContactListener::PreSolve(b2Contact* contact, const b2Manifold* /*old
 void PlayerWithPlatformContactListener::BeginContact(b2Contact* contact) {
   const auto found = B2Util::analysisContact(contact, ObjectType::Player);
   auto* hero = dynamic_cast<Player*>(found.main);
-  if (!hero || !isSupport(found, hero->scaleY())) return;
-  if (givesFoothold(found.other)) {
-    hero->addObjectOnFoot(found.other);
-    hero->addFootContact(contact);
-  }
-  hero->landIfFalling();
+  if (hero && isSupport(found, hero->scaleY())) stepOn(*hero, found.other, contact);
 }
 
 void PlayerWithPlatformContactListener::EndContact(b2Contact* contact) {
@@ -80,6 +109,21 @@ void PlayerWithPlatformContactListener::EndContact(b2Contact* contact) {
   if (!hero || !hero->contansFootContant(contact)) return;
   hero->removeObjectOnFoot(found.other);
   hero->removeFootContact(contact);
+}
+
+void PlayerWithPlatformContactListener::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
+  const auto found = B2Util::analysisContact(contact, ObjectType::Player);
+  if (!found || !found.contact.isFromSide()) return;
+  if (std::abs(found.main->getSpeed().y) < kRestingSpeed && meetAtCorners(*contact)) found.contact.disable();
+}
+
+void PlayerWithPlatformContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+  if (!isPressing(*impulse)) return;
+  const auto found = B2Util::analysisContact(contact, ObjectType::Player);
+  auto* hero = dynamic_cast<Player*>(found.main);
+  if (!hero || !isSupport(found, hero->scaleY())) return;
+  hero->canLand = true;  // A jump that a ceiling has stopped never turns into a fall.
+  stepOn(*hero, found.other, contact);
 }
 
 void SlimeWithPlatformContactListener::BeginContact(b2Contact* contact) {

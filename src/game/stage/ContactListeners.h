@@ -44,6 +44,10 @@ class PlayerWithPlatformContactListener : public MyContactListener {
   static PlayerWithPlatformContactListener* create() { return make<PlayerWithPlatformContactListener>(); }
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  /// Carries him over the seam between two boxes.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  /// Whatever bears his weight is under his feet, even if their contact began at his side or on his way up.
+  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 };
 
 /// Keeps the record of what is under each slime, and lets slimes fall through hidden things.

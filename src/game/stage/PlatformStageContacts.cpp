@@ -24,7 +24,8 @@ bool isKnock(const UnknownBrick* brick, const Contact& contact) {
 void PlatformStageLayer::initListener() {
   const auto route = [this](auto callback) {
     return [this, callback](GameObject* /*hero*/, Sprite* other, const Contact& contact) {
-      if (hearsContacts(typeOf(other))) (this->*callback)(asGameObject(other), contact);
+      GameObject* prop = hearsContacts(typeOf(other)) ? asGameObject(other) : nullptr;
+      if (prop) (this->*callback)(prop, contact);
     };
   };
   auto* routing = TargetContactListener::create(ObjectType::Player);

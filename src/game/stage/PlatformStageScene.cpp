@@ -27,6 +27,7 @@ void PlatformStageScene::setDPadLayer(DPadLayer* layer) {
 void PlatformStageScene::initMainStage() {
   BaseStageScene::initMainStage();
   PlatformStageLayer* stage = getPlatformLayer();
+  if (!stage) return;
   stage->initPlayer();
   if (respawnPoint) {
     stage->getPlayer()->setLeftBottomPostion(*respawnPoint);

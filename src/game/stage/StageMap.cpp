@@ -68,6 +68,7 @@ void StageMap::gotoPrologue(bool byClick) {
 
 void StageMap::gotoDiffucultySelectScene() {
   director().replaceScene(DifficultySelectScene::create());
+  AudioManager::getSharedInstance()->stopBackgroundMusic();
 }
 
 void StageMap::gotoEndStage() {

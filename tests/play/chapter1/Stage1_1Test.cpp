@@ -57,6 +57,18 @@ TEST(Stage1_1, TheUpperBrickDropsTheWholeRow) {
   EXPECT_NEAR(pilot.hero()->getMinY(), 120, 1);
 }
 
+TEST(Stage1_1, WinningIsReportedAndSavedAndLeadsToTheNextStage) {
+  StagePilot pilot(kStage);
+  stage1_1::playToThePipe(pilot);
+  stage1_1::playFromThePipe(pilot);
+  EXPECT_EQ(pilot.store.getInt("1R8IwaDk"), 1);
+  EXPECT_EQ(pilot.store.getInt("4D3R7Viw"), 2);
+  EXPECT_EQ(pilot.java.events, (std::vector<std::string>{"Event_Win", "Event_Win_1_1"}));
+  EXPECT_EQ(pilot.java.levelsFinished, std::vector<std::string>{"Level_1_1"});
+  pilot.press(Key::Space);
+  EXPECT_EQ(pilot.java.levelsStarted.back(), "Level_1_2");
+}
+
 TEST(Stage1_1, AchievementDiving) {
   StagePilot pilot(kStage);
   stage1_1::playToThePipe(pilot);
