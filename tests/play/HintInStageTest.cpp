@@ -9,6 +9,7 @@
 #include "game/services/ShareManager.h"
 #include "support/HintPlay.h"
 #include "support/StagePilot.h"
+#include "walkthroughs/Stage1_2.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,7 @@ TEST(HintInStage, AchievementProgramer) {
 
 TEST(HintInStage, AchievementFlatterer) {
   StagePilot pilot({1, 2});
+  stage1_2::climbTheBoard(pilot);  // The start is no place to stand and think.
   openHint(pilot);
   acceptHintOffer(pilot);
   winEncourageGame(pilot);

@@ -11,12 +11,12 @@ Creature* Creature::create(std::string_view file) {
 
 bool Creature::standOn(const Node* object) const {
   return object &&
-         std::ranges::any_of(objectsOnFoot_, [object](const Node* support) { return support == object; });
+         std::ranges::any_of(objectOnFoot_, [object](const Node* support) { return support == object; });
 }
 
 void Creature::removeObjectOnFoot(const Sprite* object) {
-  const auto found = std::ranges::find(objectsOnFoot_, object, &Weak<Sprite>::get);
-  if (found != objectsOnFoot_.end()) objectsOnFoot_.erase(found);
+  const auto found = std::ranges::find(objectOnFoot_, object, &Weak<Sprite>::get);
+  if (found != objectOnFoot_.end()) objectOnFoot_.erase(found);
 }
 
 void Creature::addFootContact(const b2Contact* contact) {

@@ -17,11 +17,11 @@ class Creature : public GameObject {
   static Creature* create(std::string_view file);
 
   virtual void jump() {}
-  bool canJump() const { return !objectsOnFoot_.empty(); }
+  bool canJump() const { return !objectOnFoot_.empty(); }
   bool standOn(const Node* object) const;
 
   /// An object counts once for each contact by which it supports the creature.
-  void addObjectOnFoot(Sprite* object) { objectsOnFoot_.emplace_back(object); }
+  void addObjectOnFoot(Sprite* object) { objectOnFoot_.emplace_back(object); }
   void removeObjectOnFoot(const Sprite* object);
 
   /// These contacts are only ever compared, never read.
@@ -34,7 +34,7 @@ class Creature : public GameObject {
   bool isDead = false;
 
  private:
-  std::vector<Weak<Sprite>> objectsOnFoot_;
+  std::vector<Weak<Sprite>> objectOnFoot_;
   std::vector<const b2Contact*> footContacts_;
 };
 

@@ -97,7 +97,7 @@ void DPadLayer::setEnable(bool enabled, bool resetLook) {
 }
 
 void DPadLayer::initTouchListener() {
-  listener_ = &listenForTouches({
+  listner_ = &listenForTouches({
       .began =
           [this](const Touch& touch) {
             if (!enabled_) return false;
@@ -123,7 +123,7 @@ void DPadLayer::updateDirection(Vec2 point, Press press) {
   if (!isLive()) return;
   const bool left = CooUtil::isNodeContainsPoint(btnDir1_, point);
   const bool onArrow = left || CooUtil::isNodeContainsPoint(btnDir2_, point);
-  if (press == Press::Beginning) listener_->swallows = onArrow;
+  if (press == Press::Beginning) listner_->swallows = onArrow;
   if (!onArrow) return;
   (left ? btnDir1_ : btnDir2_)->forceToClicked();
   (left ? btnDir2_ : btnDir1_)->forceToNormal();
@@ -133,7 +133,7 @@ void DPadLayer::updateDirection(Vec2 point, Press press) {
 void DPadLayer::updateFunction(Vec2 point, Press press) {
   if (!isLive()) return;
   MyButton* button = functionButtonAt(point);
-  if (press == Press::Beginning) listener_->swallows = button != nullptr;
+  if (press == Press::Beginning) listner_->swallows = button != nullptr;
   if (!button || (press == Press::Moving && button->IgnoreSlideIn)) return;
   button->forceToClicked();
   delegate->funcTouchStateUpdate(functionOf(button), eFuncState::Pressed);

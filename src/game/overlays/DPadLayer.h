@@ -64,7 +64,7 @@ class DPadLayer : public Layer {
   Ref<MyButton> btnDir2_;
   Ref<MyButton> btnFunc1_;
   Ref<MyButton> btnFunc2_;
-  TouchListener* listener_ = nullptr;
+  TouchListener* listner_ = nullptr;
   std::optional<Vec2> steeringPoint_;
   bool enabled_ = true;
   bool leftKeyHeld_ = false;

@@ -73,10 +73,10 @@ void EncourageGame::initQuestion() {
   auto* question = MyLabelTTF::create(localized("PROMPT_QUESTION"), "", 20, {340, 0}, HAlign::Left);
   question->setLeftTopPostion({187, 266});
   addFadingIn(this, question, 1);
-  auto* prefix = MyLabelTTF::create(localized("PROMPT_PROGRESS_PREFIX"), "", 20);
-  prefix->setLeftTopPostion({question->getMinX(), question->getMinY() - 2});
-  addFadingIn(this, prefix, 1);
-  initProgressBar({prefix->getMaxX() + 3, prefix->getMinY()}, question->width() - prefix->width() - 10);
+  auto* progressPrefix = MyLabelTTF::create(localized("PROMPT_PROGRESS_PREFIX"), "", 20);
+  progressPrefix->setLeftTopPostion({question->getMinX(), question->getMinY() - 2});
+  addFadingIn(this, progressPrefix, 1);
+  initProgressBar({progressPrefix->getMaxX() + 3, progressPrefix->getMinY()}, question->width() - progressPrefix->width() - 10);
 }
 
 // The bar fills with black as its white inside shrinks to the right.

@@ -32,14 +32,26 @@ MyLabelTTF* addLabel(Node* parent, std::string_view text, std::string_view font,
 }  // namespace
 
 bool NavigationLayer::init() {
-  veil_ = Veil::create(this);
+  initBKG();
+  initMainFrame();
+  initContent();
+  initWin32Keyboard();
+  return true;
+}
+
+void NavigationLayer::initBKG() {
+  blackLayer_ = Veil::create(this);
+}
+
+void NavigationLayer::initMainFrame() {
   mainFrame_ = addParkedPanel("NavigationLayer_frame.png", this);
+}
+
+void NavigationLayer::initContent() {
   ribbon_ = Ribbon::create(mainFrame_, localized("RESTART_TITLE_%d", 1), 223);
   initMedal();
   initPoem();
   initButtons();
-  initWin32Keyboard();
-  return true;
 }
 
 GameObject* NavigationLayer::addPicture(std::string_view file, Vec2 position) {
@@ -122,7 +134,7 @@ void NavigationLayer::show() {
   } else {
     dropIn(mainFrame_, kPanelBottom, [this] { doInShowEnd(); });
   }
-  veil_->show();
+  blackLayer_->show();
 }
 
 void NavigationLayer::hide() {
@@ -133,7 +145,7 @@ void NavigationLayer::hide() {
   } else {
     liftOut(mainFrame_);
   }
-  veil_->hide();
+  blackLayer_->hide();
 }
 
 void NavigationLayer::setButtonsTouchable(bool touchable) {

@@ -63,6 +63,9 @@ class NavigationLayer : public Layer {
   virtual void doInShowEnd() {}
 
  private:
+  void initBKG();
+  void initMainFrame();
+  void initContent();
   void initMedal();
   void initPoem();
   void initButtons();
@@ -73,7 +76,7 @@ class NavigationLayer : public Layer {
   void setButtonsTouchable(bool touchable);
   void leaveBy(Callback callback);
 
-  Ref<Veil> veil_;
+  Ref<Veil> blackLayer_;
   Ref<GameObject> mainFrame_;
   Ref<Ribbon> ribbon_;
   Ref<GameObject> sep_;

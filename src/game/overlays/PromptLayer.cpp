@@ -51,24 +51,40 @@ int gameNumber(Mode mode) {
 
 }  // namespace
 
+PromptLayer* PromptLayer::createWithStageIndex(int big, int small) {
+  auto* layer = make<PromptLayer>();
+  layer->initWithStageIndex(big, small);
+  return layer;
+}
+
 PromptLayer::~PromptLayer() {
   ShareManager* shares = ShareManager::sharedInstance();
   if (shares->getDelegate() == this) shares->setDelegate(nullptr);
 }
 
-bool PromptLayer::init() {
-  veil_ = Veil::create(this);
-  mainFrame_ = addParkedPanel("PromptLayer_frame.png", this);
-  ribbon_ = Ribbon::create(mainFrame_, localized("PROMPT_TITLE"));
+void PromptLayer::initWithStageIndex(int big, int small) {
+  big_ = big;
+  small_ = small;
+  initMode();
+  initBKG();
+  initMainFrame();
   initContent();
   initBubble();
   initBtns();
   initWin32Keyboard();
-  return true;
 }
 
-Mode PromptLayer::getMode() const {
-  return static_cast<Mode>(static_cast<int>(Mode::Code) + (small_ + 2) % 3);
+void PromptLayer::initMode() {
+  mode_ = static_cast<Mode>(static_cast<int>(Mode::Code) + (small_ + 2) % 3);
+}
+
+void PromptLayer::initBKG() {
+  blackLayer_ = Veil::create(this);
+}
+
+void PromptLayer::initMainFrame() {
+  mainFrame_ = addParkedPanel("PromptLayer_frame.png", this);
+  ribbon_ = Ribbon::create(mainFrame_, localized("PROMPT_TITLE"));
 }
 
 float PromptLayer::centreX() const {
@@ -82,7 +98,7 @@ void PromptLayer::initContent() {
   tron_->setPosition({centreX(), 225});
   tron_->run(loopAnimation(numbered("PromptLayer_typer_%d.png", 1, 2), 0.1f));
   descLbl_ =
-      MyLabelTTF::create(localized("PROMPT_DESC_%d", gameNumber(getMode())), "", 20, {390, 0}, HAlign::Left);
+      MyLabelTTF::create(localized("PROMPT_DESC_%d", gameNumber(mode_)), "", 20, {390, 0}, HAlign::Left);
   const float gap = VersionManager::isAndroid() ? 5 : 20;
   descLbl_->setPosition({centreX(), tron_->getMinY() - gap - descLbl_->height() / 2});
   descLayer_->addChild(descLbl_, 1);
@@ -90,16 +106,16 @@ void PromptLayer::initContent() {
 
 void PromptLayer::initBubble() {
   const std::string text = fillIn(localized("PROMPT_SHARE_BUBBLE"), kShares.perDay, kShares.left());
-  auto* label = MyLabelTTF::create(text, "", 14);
-  label->setLeftBottomPostion({30, 8});
-  label->setFollowsParentLook(true);
+  auto* bubbleLbl = MyLabelTTF::create(text, "", 14);
+  bubbleLbl->setLeftBottomPostion({30, 8});
+  bubbleLbl->setFollowsParentLook(true);
   bubble_ = NineSlice::create("Bubble.png", {20, 23, 60, 7});
-  bubble_->setSize({label->width() + 60, label->height() + 8 + 13});
+  bubble_->setSize({bubbleLbl->width() + 60, bubbleLbl->height() + 8 + 13});
   bubble_->setAnchor({1, 0});
   // Measured from the middle, so that its tail points at the share button on a screen of any width.
   bubble_->setPosition({visibleSize().width / 2 + 182, 3});
   bubble_->setOpacity(0);
-  bubble_->addChild(label, 1);
+  bubble_->addChild(bubbleLbl, 1);
   addChild(bubble_, 2);
 }
 
@@ -110,7 +126,7 @@ void PromptLayer::initBtns() {
   shareBtn_ = addFrameButton(mainFrame_, localized("SHARE"), x + kOfferPitch, [this] { shareClicked(); });
   initShareBadge();
   backBtn_ = addFrameButton(mainFrame_, localized("BACK"), x, [this] { backClicked(); });
-  restartBtn_ = addFrameButton(mainFrame_, localized("PROMPT_RESTART"), x, [this] { yesClicked(); });
+  restartBtn_ = addFrameButton(mainFrame_, localized("PROMPT_RESTART"), x, [this] { restartClicked(); });
   backBtn_->setVisible(false);
   restartBtn_->setVisible(false);
 }
@@ -118,9 +134,9 @@ void PromptLayer::initBtns() {
 void PromptLayer::initShareBadge() {
   auto* badge = GameObject::create("PromptLayer_btn_circle.png", shareBtn_, 1);
   badge->setPosition({121, 52});
-  auto* count = MyLabelTTF::create(std::to_string(kShares.left()), "", 18);
-  count->setPosition(badge->getCenter());
-  badge->addChild(count, 1);
+  auto* shareCountLbl = MyLabelTTF::create(std::to_string(kShares.left()), "", 18);
+  shareCountLbl->setPosition(badge->getCenter());
+  badge->addChild(shareCountLbl, 1);
 }
 
 void PromptLayer::initWin32Keyboard() {
@@ -136,7 +152,7 @@ void PromptLayer::show() {
   showing_ = true;
   if (onShow_) onShow_();
   dropIn(mainFrame_, kPanelBottom, [this] { doInShowEnd(); });
-  veil_->show();
+  blackLayer_->show();
 }
 
 void PromptLayer::doInShowEnd() {
@@ -150,7 +166,7 @@ void PromptLayer::hide() {
   showing_ = false;
   if (onHide_) onHide_();
   liftOut(mainFrame_, [this] { removePages(); });
-  veil_->hide();
+  blackLayer_->hide();
   bubble_->setVisible(false);
   closeShareLimit();
 }
@@ -176,8 +192,8 @@ void PromptLayer::yesClicked() {
 }
 
 HintGame* PromptLayer::makeGame() {
-  if (getMode() == Mode::Encourage) return make<EncourageGame>(*this);
-  if (getMode() == Mode::Pong) return make<PongGame>(*this);
+  if (mode_ == Mode::Encourage) return make<EncourageGame>(*this);
+  if (mode_ == Mode::Pong) return make<PongGame>(*this);
   const bool isFirstStage = big_ == 1 && small_ == 1;
   return make<CodeGame>(*this, isFirstStage ? 30 : 64);
 }
@@ -212,19 +228,19 @@ void PromptLayer::shareComplete(bool ok) {
 }
 
 void PromptLayer::showShareLimit() {
-  shareLimit_ = MyLayerColor::createShade();
-  addChild(shareLimit_, 10);
+  dialogWhiteLayer_ = MyLayerColor::createShade();
+  addChild(dialogWhiteLayer_, 10);
   auto* dialog = MyDialog::create(280);
   dialog->setContent(localized("PROMPT_SHARE_LIMIT_OUT"));
   dialog->addBtns({localized("OK")});
   dialog->getButton(0)->setClickedFunc([this] { closeShareLimit(); });
   dialog->setPosition(visibleSize().middle());
-  shareLimit_->addChild(dialog, 10);
+  dialogWhiteLayer_->addChild(dialog, 10);
   dialog->show();
 }
 
 void PromptLayer::closeShareLimit() {
-  if (const Ref<Node> shade = std::exchange(shareLimit_, nullptr)) shade->removeFromParent();
+  if (const Ref<Node> shade = std::exchange(dialogWhiteLayer_, nullptr)) shade->removeFromParent();
 }
 
 void PromptLayer::win() {
@@ -245,9 +261,15 @@ std::string PromptLayer::getPromptImageFileName(int page) const {
   return fillIn("PromptImage_%d_%d_%d.png", big_, small_, page);
 }
 
+int PromptLayer::getPromptImageFileNamesCount() const {
+  int count = 0;
+  while (assets().exists(getPromptImageFileName(count + 1))) ++count;
+  return count;
+}
+
 std::vector<std::string> PromptLayer::getPromptImageFileNames() const {
   std::vector<std::string> files;
-  for (int page = 1; assets().exists(getPromptImageFileName(page)); ++page) {
+  for (int page = 1, count = getPromptImageFileNamesCount(); page <= count; ++page) {
     files.push_back(getPromptImageFileName(page));
   }
   return files;

@@ -23,10 +23,8 @@ class PromptLayer : public Layer, public ShareDelegate {
   using Callback = std::function<void()>;
   enum class Mode { Code = 4, Encourage = 5, Pong = 6 };
 
-  static PromptLayer* createWithStageIndex(int big, int small) { return make<PromptLayer>(big, small); }
-  PromptLayer(int big, int small) : big_(big), small_(small) {}
+  static PromptLayer* createWithStageIndex(int big, int small);
   ~PromptLayer() override;
-  bool init() override;
 
   void show();
   void hide();
@@ -50,7 +48,7 @@ class PromptLayer : public Layer, public ShareDelegate {
   float centreX() const;
   GameObject* getTron() const { return tron_; }
 
-  Mode getMode() const;
+  Mode getMode() const { return mode_; }
   /// Null until the offer has been taken.
   HintGame* getGame() const { return game_; }
   /// Null until the hint is unlocked.
@@ -64,14 +62,18 @@ class PromptLayer : public Layer, public ShareDelegate {
   Node* getBubble() const { return bubble_; }
 
  private:
+  void initWithStageIndex(int big, int small);
+  void initMode();
+  void initBKG();
+  void initMainFrame();
   void initContent();
   void initBubble();
   void initBtns();
   void initShareBadge();
   void initWin32Keyboard();
   void doInShowEnd();
-  /// Also the restart button's click.
   void yesClicked();
+  void restartClicked() { yesClicked(); }
   void shareClicked();
   void showShareLimit();
   void closeShareLimit();
@@ -79,18 +81,20 @@ class PromptLayer : public Layer, public ShareDelegate {
   void removePages();
   HintGame* makeGame();
   std::string getPromptImageFileName(int page) const;
+  int getPromptImageFileNamesCount() const;
   std::vector<std::string> getPromptImageFileNames() const;
 
-  int big_;
-  int small_;
-  Ref<Veil> veil_;
+  int big_ = 1;
+  int small_ = 1;
+  Mode mode_ = Mode::Code;
+  Ref<Veil> blackLayer_;
   Ref<GameObject> mainFrame_;
   Ref<Ribbon> ribbon_;
   Ref<Layer> descLayer_;
   Ref<GameObject> tron_;
   Ref<MyLabelTTF> descLbl_;
   Ref<Node> bubble_;
-  Ref<Node> shareLimit_;
+  Ref<Node> dialogWhiteLayer_;
   Ref<MyButton> yesBtn_;
   Ref<MyButton> noBtn_;
   Ref<MyButton> shareBtn_;

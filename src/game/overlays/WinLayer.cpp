@@ -1,39 +1,31 @@
 #include "game/overlays/WinLayer.h"
 
-#include <array>
 #include <span>
 
 #include "game/services/LocalizeManager.h"
 #include "game/util/MiscUtil.h"
 
 namespace game {
-namespace {
 
-struct Rota {
-  std::array<int, 3> titles{1, 2, 3};
-  std::array<int, 4> poems{1, 2, 3, 4};
-  std::size_t wins = 0;
-};
-
-PerLaunch<Rota> rota;
+PerLaunch<std::size_t> WinLayer::_currentWinIndex;
+PerLaunch<std::array<int, 3>> WinLayer::_winTitleIndex{{1, 2, 3}};
+PerLaunch<std::array<int, 4>> WinLayer::_winPoetryIndex{{1, 2, 3, 4}};
 
 // The first poem is written for the first win, so it keeps its place.
-void drawOrders() {
-  MiscUtil::shuffle(std::span(rota->poems).subspan(1));
-  MiscUtil::shuffle(rota->titles);
+void WinLayer::drawOrders() {
+  MiscUtil::shuffle(std::span(*_winPoetryIndex).subspan(1));
+  MiscUtil::shuffle(*_winTitleIndex);
 }
-
-}  // namespace
 
 void WinLayer::show() {
   NavigationLayer::show();
   showIQ(getCurrentIQ());
-  const std::size_t turn = rota->wins++;
+  const std::size_t turn = (*_currentWinIndex)++;
   if (turn == 0) drawOrders();
   setWording({
-      .title = localized("WIN_TITLE_%d", rota->titles[turn % rota->titles.size()]),
+      .title = localized("WIN_TITLE_%d", _winTitleIndex->at(turn % _winTitleIndex->size())),
       .lead = localized("WIN_LEAD"),
-      .poem = localized("WIN_POETRY_%d", rota->poems[turn % rota->poems.size()]),
+      .poem = localized("WIN_POETRY_%d", _winPoetryIndex->at(turn % _winPoetryIndex->size())),
       .mainButton = localized("WIN_NEXT"),
   });
 }

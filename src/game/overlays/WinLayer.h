@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/overlays/NavigationLayer.h"
 
 namespace game {
@@ -11,6 +13,14 @@ class WinLayer : public NavigationLayer {
   static WinLayer* create(int /*big*/ = 1, int /*small*/ = 1) { return make<WinLayer>(); }
 
   void show() override;
+
+ private:
+  static void drawOrders();
+
+  static PerLaunch<std::size_t> _currentWinIndex;
+  /// The orders in which the texts come, drawn at the first win.
+  static PerLaunch<std::array<int, 3>> _winTitleIndex;
+  static PerLaunch<std::array<int, 4>> _winPoetryIndex;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ LocalizeManager* LocalizeManager::sharedInstance() {
 
 void LocalizeManager::initLoad() {
   if (tryTable(settings().getString(keys::kChosenLanguageFile))) return;
-  table_ = assets().propertyList(deviceTableFile());
+  localizeDictionary_ = assets().propertyList(deviceTableFile());
 }
 
 void LocalizeManager::i18nFileChossedInMangager(std::string_view path) {
@@ -39,9 +39,9 @@ void LocalizeManager::showLoadI18NDialog() {
 
 std::string LocalizeManager::getStringByKey(std::string_view key) const {
   if (key.empty()) return {};
-  const PropertyList& entry = table_[key];
+  const PropertyList& entry = localizeDictionary_[key];
   if (entry.isNull()) assets().noteMissing(key);
-  if (!table_.isDictionary()) return {};
+  if (!localizeDictionary_.isDictionary()) return {};
   return entry.text().empty() ? " " : entry.text();
 }
 
@@ -70,7 +70,7 @@ bool LocalizeManager::tryTable(std::string_view file) {
   if (file.empty()) return false;
   PropertyList table = PropertyList::load(assets().pathOf(file));
   if (!table.isDictionary()) return false;
-  table_ = std::move(table);
+  localizeDictionary_ = std::move(table);
   return true;
 }
 

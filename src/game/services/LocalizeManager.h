@@ -41,7 +41,7 @@ class LocalizeManager {
   bool tryTable(std::string_view file);
   std::string_view deviceTableFile() const;
 
-  PropertyList table_;
+  PropertyList localizeDictionary_;
 };
 
 std::string localized(std::string_view key);

@@ -143,6 +143,12 @@ void SlimeWithPlatformContactListener::PreSolve(b2Contact* contact, const b2Mani
   if (found && !found.other->isVisible()) found.contact.disable();
 }
 
+TargetContactListener* TargetContactListener::create(ObjectType type) {
+  auto* listener = make<TargetContactListener>();
+  listener->initWithType(type);
+  return listener;
+}
+
 void TargetContactListener::forward(b2Contact* contact, const Function& function) const {
   if (!function) return;
   if (const auto found = B2Util::analysisContact(contact, type_))

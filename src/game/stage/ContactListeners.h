@@ -64,8 +64,7 @@ class TargetContactListener : public MyContactListener {
  public:
   using Function = std::function<void(GameObject* main, Sprite* other, const Contact&)>;
 
-  static TargetContactListener* create(ObjectType type) { return make<TargetContactListener>(type); }
-  explicit TargetContactListener(ObjectType type) : type_(type) {}
+  static TargetContactListener* create(ObjectType type);
 
   void BeginContact(b2Contact* contact) override { forward(contact, onBegin); }
   void EndContact(b2Contact* contact) override { forward(contact, onEnd); }
@@ -78,9 +77,10 @@ class TargetContactListener : public MyContactListener {
   Function onPostSolve;
 
  private:
+  void initWithType(ObjectType type) { type_ = type; }
   void forward(b2Contact* contact, const Function& function) const;
 
-  ObjectType type_;
+  ObjectType type_ = ObjectType::Default;
 };
 
 }  // namespace game

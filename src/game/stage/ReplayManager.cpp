@@ -12,6 +12,12 @@ bool looksAlike(const ReplayInfo& a, const ReplayInfo& b) {
 
 }  // namespace
 
+ReplayManager* ReplayManager::create(Sprite* target) {
+  auto* recorder = make<ReplayManager>();
+  recorder->initWithTarget(target);
+  return recorder;
+}
+
 void ReplayManager::replayOn(Sprite* ghost, int delayFrames) {
   target_ = ghost;
   replayMode_ = true;

@@ -17,11 +17,10 @@ struct ReplayInfo {
 /// It is switched off in this build, and nothing makes one.
 class ReplayManager : public Object {
  public:
-  static ReplayManager* create(Sprite* target) { return make<ReplayManager>(target); }
+  static ReplayManager* create(Sprite* target);
   static bool isReplayAllowedInConfig() { return false; }
   static bool rectEqual(const Rect& a, const Rect& b) { return a == b; }
 
-  explicit ReplayManager(Sprite* target) : target_(target) {}
   /// From now on the recording is played on `ghost`, after `delayFrames` calls.
   void replayOn(Sprite* ghost, int delayFrames = 0);
 
@@ -31,6 +30,7 @@ class ReplayManager : public Object {
   int getFrameCount() const { return static_cast<int>(frames_.size()); }
 
  private:
+  void initWithTarget(Sprite* target) { target_ = target; }
   void updateSave();
   void updateReplay();
   bool isTargetWeeping() const;

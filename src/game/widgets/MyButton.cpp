@@ -87,8 +87,14 @@ void MyButton::setInvisableAndUntouchable(bool hidden) {
   setTouchEnabled(!hidden);
 }
 
+void MyButton::setNeedSyncChildOpacity(bool syncs) {
+  syncsChildOpacity_ = syncs;
+  if (syncs) safeScheduleUpdate();
+}
+
 // The three pictures follow the button's opacity by themselves.
 void MyButton::update(float /*dt*/) {
+  if (!syncsChildOpacity_) return;
   for (Node* child : children()) child->setOpacity(opacity());
   title()->setOpacity(opacity());
 }

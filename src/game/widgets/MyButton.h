@@ -52,7 +52,8 @@ class MyButton : public Button, public CooBase {
   /// Ends the current press without a click.
   void forceCancel() { cancelPress(); }
   /// Whether the children take the button's opacity every frame.
-  void setNeedSyncChildOpacity(bool syncs) { setUpdating(syncs); }
+  void setNeedSyncChildOpacity(bool syncs);
+  void safeScheduleUpdate() { setUpdating(true); }
   bool checkIfSelfVisible() const { return isShown(); }
 
   NineSlice* getNormalRenderer() const { return picture(Look::Normal); }
@@ -77,6 +78,7 @@ class MyButton : public Button, public CooBase {
   std::string clickSound_;
   float minWidth_ = 0;
   float minPadX_ = 8;
+  bool syncsChildOpacity_ = false;
 };
 
 }  // namespace game

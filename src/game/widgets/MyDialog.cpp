@@ -72,6 +72,10 @@ Vec2 MyDialog::getAdjustedContentLabelPosition() const {
 
 void MyDialog::adjustLayout() {
   setSize({width(), getCalcHeight()});
+  adjustContentLabelPosition();
+}
+
+void MyDialog::adjustContentLabelPosition() {
   if (contentLabel_) contentLabel_->setPosition(getAdjustedContentLabelPosition());
 }
 

@@ -41,6 +41,7 @@ class MyDialog : public NineSlice {
   virtual Vec2 getAdjustedContentLabelPosition() const;
 
  private:
+  void adjustContentLabelPosition();
   float textHeight() const;
   void setButtonsAvailable(bool available);
 

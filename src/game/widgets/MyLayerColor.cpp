@@ -15,6 +15,15 @@ void MyLayerColor::updateTweenAction(float value, std::string_view key) {
   if (key == POSITION_X) setX(value);
 }
 
+void MyLayerColor::setNeedSyncChildOpacity(bool syncs) {
+  syncsChildOpacity_ = syncs;
+  if (syncs) safeScheduleUpdate();
+}
+
+void MyLayerColor::update(float /*dt*/) {
+  if (syncsChildOpacity_) forceSyncChildOpacityOnce();
+}
+
 void MyLayerColor::forceSyncChildOpacityOnce() {
   MiscUtil::setAllChildOpacity(this, opacity());
 }

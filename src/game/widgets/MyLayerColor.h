@@ -21,9 +21,13 @@ class MyLayerColor : public ColorLayer {
   void updateTweenAction(float value, std::string_view key);
 
   /// Whether the children take the layer's opacity every frame.
-  void setNeedSyncChildOpacity(bool syncs) { setUpdating(syncs); }
+  void setNeedSyncChildOpacity(bool syncs);
+  void safeScheduleUpdate() { setUpdating(true); }
   void forceSyncChildOpacityOnce();
-  void update(float /*dt*/) override { forceSyncChildOpacityOnce(); }
+  void update(float dt) override;
+
+ private:
+  bool syncsChildOpacity_ = false;
 };
 
 }  // namespace game

@@ -11,13 +11,13 @@ using Mode = TransitionLayer::Mode;
 constexpr std::array kFacePictures{"Transition_circle_rotate.png", "Transition_circle_shake.png",
                                    "Transition_circle_cry.png"};
 
-PerLaunch<Mode> nextMode{Mode::Rotate};
-
 Action bob(float height) {
   return forever(sequence(moveBy(0.15f, {0, height}), moveBy(0.15f, {0, -height})));
 }
 
 }  // namespace
+
+PerLaunch<Mode> TransitionLayer::_mode{Mode::Rotate};
 
 bool TransitionLayer::init() {
   initContent();
@@ -27,7 +27,7 @@ bool TransitionLayer::init() {
 }
 
 Mode TransitionLayer::getMode() const {
-  return *nextMode;
+  return *_mode;
 }
 
 void TransitionLayer::initContent() {
@@ -46,13 +46,13 @@ void TransitionLayer::initContent() {
 
 void TransitionLayer::initAnim() {
   leave(bkg_->width() + 200, kSlideSeconds);
-  const Mode mode = *nextMode;
+  const Mode mode = *_mode;
   for (GameObject* face : faces_) {
     if (mode == Mode::Rotate) face->run(rollIn());
     if (mode == Mode::Shake) face->run(bob(face->tag() == 1 ? -20 : 20));
     if (mode == Mode::Cry) addTears(face);
   }
-  *nextMode = static_cast<Mode>((static_cast<int>(mode) + 1) % kFacePictures.size());
+  *_mode = static_cast<Mode>((static_cast<int>(mode) + 1) % kFacePictures.size());
 }
 
 void TransitionLayer::initListner() {

@@ -41,6 +41,9 @@ class TransitionLayer : public Layer {
  private:
   void initContent();
 
+  /// The next curtain's.
+  static PerLaunch<Mode> _mode;
+
   Ref<GameObject> bkg_;
   Faces faces_;
 };

@@ -190,19 +190,19 @@ void Stage1_1Layer::addSignBrick() {
 
 /// The only way over the river, for half a second.
 void Stage1_1Layer::conjureRiverSign() {
-  HelloBoard* sign = addBoard({7.5f, 4}, {}, "", "");
-  sign->setContent(localized("STAGE_1_1_HELLO_RIVER"), HAlign::Left, VAlign::Top, 16);
-  sign->getScale9Sprite()->setAnchor({0, 1});
-  const Size frame = sign->getScale9Sprite()->size();
-  sign->setPosition({kRiverMiddle - frame.width / 2, 384});
+  HelloBoard* helloRiver = addBoard({7.5f, 4}, {}, "", "");
+  helloRiver->setContent(localized("STAGE_1_1_HELLO_RIVER"), HAlign::Left, VAlign::Top, 16);
+  helloRiver->getScale9Sprite()->setAnchor({0, 1});
+  const Size frame = helloRiver->getScale9Sprite()->size();
+  helloRiver->setPosition({kRiverMiddle - frame.width / 2, 384});
 
-  GameObject* footing = addPropAround("Empty.png", {kRiverMiddle, sign->y() - frame.height / 2});
-  makeOneWay(giveBody(footing, {.size = frame}));
-  addTrigger({sign->x() + 2, sign->y(), 168, 240}, [this, sign, footing] {
-    delayRun(0.5f, [this, sign, footing] {
+  GameObject* helloRiverPhysics = addPropAround("Empty.png", {kRiverMiddle, helloRiver->y() - frame.height / 2});
+  makeOneWay(giveBody(helloRiverPhysics, {.size = frame}));
+  addTrigger({helloRiver->x() + 2, helloRiver->y(), 168, 240}, [this, helloRiver, helloRiverPhysics] {
+    delayRun(0.5f, [this, helloRiver, helloRiverPhysics] {
       playBrokenEffect(getMap(), {kRiverMiddle, 288}, kFrontZ);
-      sign->setVisible(false);
-      remove(footing);
+      helloRiver->setVisible(false);
+      remove(helloRiverPhysics);
     });
   });
 }
