@@ -19,10 +19,14 @@ void flyBareheaded(StagePilot& pilot) {
   runRight(pilot);
 }
 
-void jumpTheRiverInTheHedge(StagePilot& pilot) {
+void sitOutTheDartsInTheHedge(StagePilot& pilot) {
   pilot.walkTo(1170);
   pilot.walkTo(410);
   pilot.seconds(2);
+}
+
+void jumpTheRiverInTheHedge(StagePilot& pilot) {
+  sitOutTheDartsInTheHedge(pilot);
   pilot.runLeftUntil(356);
   pilot.jump();
 }
@@ -75,6 +79,35 @@ TEST(Stage3_2, TheMarkStaysPutOnceTheBeastHasBrokenTheHedge) {
   pilot.until([&] { return !stage->getCover(); });
   pilot.jumpTo(1100);
   EXPECT_FLOAT_EQ(stage->getRedMark()->x(), 1224);
+}
+
+TEST(Stage3_2, AHedgeThatFliesLowShovesTheKingInPlainSight) {
+  StagePilot pilot(kStage);
+  pilot.awaitCurtain();
+  placeHero(pilot, kAtTheWing);
+  pilot.until([&] { return pilot.picture("Thumb_dpad_fly.png"); });
+  placeHero(pilot, {1090, 120});
+  sitOutTheDartsInTheHedge(pilot);
+  const ShitKing* king = pilot.stage()->getShitKing();
+  const float throne = king->x();
+  runLeft(pilot);
+  for (int flap = 0; flap < 10 && pilot.hero()->x() > 150; ++flap) {
+    pilot.tapJump();
+    pilot.seconds(0.45f);
+  }
+  EXPECT_LT(king->x(), throne - 5);
+}
+
+TEST(Stage3_2, ABulletThatMeetsTrunkAndNeckAtOnceCountsOnce) {
+  StagePilot pilot(kStage);
+  stage3_2::fetchTheGun(pilot);
+  // Fired from within the beast's shoulder, so that nothing can be met first.
+  Creature* beast = pilot.stage<Stage3_2Layer>()->getCnm();
+  beast->onPlayerBeginContact = nullptr;
+  placeHero(pilot, {beast->x() - 10, 205});
+  pilot.press(Key::Shift);
+  pilot.frames(10);
+  EXPECT_TRUE(pilot.label("HP\n13/14"));
 }
 
 TEST(Stage3_2, AchievementCnm) {

@@ -54,6 +54,30 @@ TEST(Stage3_5, AFlipNeedsAFootholdAndKeepsTheSidewaysSpeed) {
   EXPECT_NEAR(pilot.hero()->getMinY(), 96, 1);
 }
 
+TEST(Stage3_5, BrushingTheSpringInMidAirDoesNotFoolTheSaws) {
+  StagePilot pilot(kStage);
+  playToTheLedge(pilot);
+  placeHero(pilot, {482, 337});
+  pilot.until([&] { return pilot.sound.played("Audio_spring.mp3"); });
+  ASSERT_EQ(pilot.hero()->scaleY(), 1);
+  placeHero(pilot, {540, 240});
+  pilot.jump();
+  EXPECT_TRUE(pilot.sound.played("Audio_miss.mp3"));
+}
+
+TEST(Stage3_5, AHeroWhoOvershootsTheKingCanStillDropOnHim) {
+  StagePilot pilot(kStage);
+  pilot.awaitCurtain();
+  placeHero(pilot, {1420, 144});
+  pilot.surviveUntil([&] { return pilot.hero()->extraSpeedX > 0; });
+  placeHero(pilot, {2610, 144});
+  pilot.jump();
+  pilot.seconds(3);
+  ASSERT_GT(pilot.hero()->x(), pilot.stage()->getShitKing()->getMaxX());
+  pilot.jump();
+  pilot.awaitWin();
+}
+
 TEST(Stage3_5, AchievementRun) {
   StagePilot pilot(kStage);
   playToTheLedge(pilot);

@@ -169,7 +169,15 @@ void Stage3_2Layer::addCnm() {
   cnm_->createBox2dObjectWithPList(getWorld(), "Cnm.plist", "Cnm");
   letFall(cnm_);
   cnm_->notStandable = true;
+  setCnmHooks();
+  addHealthLbl();
+  addTrigger(tiles(81, 5, 1, 20), [this] {
+    wakeCnm();
+    if (cnm_ && !cnm_->isDead) playEffect("Audio_en.mp3");
+  });
+}
 
+void Stage3_2Layer::setCnmHooks() {
   letHeroThrough(cnm_);
   letThrough(cnm_, [this](Sprite* other) { return other == step_ && !brickLanded_; });
   cnm_->onObjectBeginContact = [this](Sprite* other, const Contact&) { trample(other); };
@@ -177,16 +185,13 @@ void Stage3_2Layer::addCnm() {
   cnm_->setUpdateFunc([this](float) {
     if (cnmWalking_ && cnm_) cnm_->setSpeed({-2, 0});
   });
+}
 
+void Stage3_2Layer::addHealthLbl() {
   healthLbl_ = MyLabelTTF::create("", "", 16);
   healthLbl_->setPosition({73, 76});
   cnm_->addChild(healthLbl_, 1);
   refreshHealthLbl();
-
-  addTrigger(tiles(81, 5, 1, 20), [this] {
-    wakeCnm();
-    if (cnm_ && !cnm_->isDead) playEffect("Audio_en.mp3");
-  });
 }
 
 void Stage3_2Layer::wakeCnm() {

@@ -9,8 +9,8 @@
 
 namespace game {
 
-/// The king stands behind the start, beyond a shower of darts and a river. The hedge that falls on the hero is
-/// the only umbrella, and it takes the wing from the far end of the stage to get it over the water.
+/// The king stands behind the start, beyond a shower of darts and a river. The hedge that falls on the hero
+/// is the only umbrella, and it takes the wing from the far end of the stage to get it over the water.
 class Stage3_2Layer : public TrapStageLayer {
  public:
   static Stage3_2Layer* create() { return make<Stage3_2Layer>(); }
@@ -44,6 +44,8 @@ class Stage3_2Layer : public TrapStageLayer {
   void landStep();
   void addGunBrick();
   void addCnm();
+  void setCnmHooks();
+  void addHealthLbl();
   void trample(Sprite* other);
   void cnmTouched();
   void wakeCnm();

@@ -186,13 +186,19 @@ void Stage3_4Layer::birdDropShit(Bird* bird) {
   playEffect("Audio_shit_fly.mp3");
   GameObject* dropping = addPropAround("Shit2.png", {bird->x(), bird->getMinY()}, bird->z() - 1);
   giveBody(dropping, {.type = BodyType::Dynamic})->setType(ObjectType::Dropping);
-  if (bird->kind() == kLastBird) {
-    dropping->setUpdateFunc([this, dropping](float) {
-      if (dropping->isTriggered) return;
-      dropping->setX(hero()->x());
-      dropping->forceUpdateBox2dTransformByNode();
-    });
-  }
+  if (bird->kind() == kLastBird) keepOverHero(dropping);
+  setDroppingHooks(dropping, bird);
+}
+
+void Stage3_4Layer::keepOverHero(GameObject* dropping) {
+  dropping->setUpdateFunc([this, dropping](float) {
+    if (dropping->isTriggered) return;
+    dropping->setX(hero()->x());
+    dropping->forceUpdateBox2dTransformByNode();
+  });
+}
+
+void Stage3_4Layer::setDroppingHooks(GameObject* dropping, const Bird* bird) {
   onHeroTouch(dropping, [this, dropping] {
     if (dropping->isTriggered) return;
     playEffect("Audio_spring.mp3");
@@ -247,16 +253,19 @@ void Stage3_4Layer::addKing() {
   kingWalkSwordAction_ = loopAnimation(numbered("ShitKing_walk_sword_%d.png", 1, 2), 0.25f);
   addStandardFinalShitKingT(80, 5);
   ShitKing* king = getShitKing();
-  monsterTalkBox_ = TalkBox::createRight(localized("STAGE_3_4_KING_1"));
-  monsterTalkBox_->setPosition(king->getCenter() - Vec2{20, 0});
-  monsterTalkBox_->setVisible(false);
-  king->addChild(monsterTalkBox_, 1);
+  addMonsterTalkBox();
   applyUpdate(king);
-
   addTrigger(tiles(68, 5, 1, 3), [this] { drawSword(); });
   king->onPlayerBeginContact = [this](const Contact& contact) { kingTouched(contact); };
   addTrigger(tiles(85, 5, 6, 0.3f), [this] { turnKingRound(); });
   letThrough(king, [this](Sprite* other) { return other == getRightBound(); });
+}
+
+void Stage3_4Layer::addMonsterTalkBox() {
+  monsterTalkBox_ = TalkBox::createRight(localized("STAGE_3_4_KING_1"));
+  monsterTalkBox_->setPosition(getShitKing()->getCenter() - Vec2{20, 0});
+  monsterTalkBox_->setVisible(false);
+  getShitKing()->addChild(monsterTalkBox_, 1);
 }
 
 /// For the hero who takes the open door for an invitation. The passage is too low for a jump.

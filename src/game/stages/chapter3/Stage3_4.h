@@ -40,12 +40,15 @@ class Stage3_4Layer : public TrapStageLayer {
   void addBird();
   void relieve(Bird* bird, float speed);
   void birdDropShit(Bird* bird);
+  void keepOverHero(GameObject* dropping);
+  void setDroppingHooks(GameObject* dropping, const Bird* bird);
   bool catchesDropping(const Sprite* other) const;
   void landDropping(GameObject* dropping);
   void setDoorState(bool open, bool animated);
   void addRoofCloud();
 
   void addKing();
+  void addMonsterTalkBox();
   void drawSword();
   void marchOnHero();
   void kingTouched(const Contact& contact);

@@ -18,11 +18,18 @@ using Face = ShitKing::EmojiType;
 
 constexpr float kWallHeight = 142;
 
+/// It opens, stays open for a second, and snaps shut.
+Action makeDoorAction(std::string_view pictures) {
+  const auto frames = numbered(pictures, 1, 3);
+  return sequence(animation(frames, 0.1f), delay(1), showPicture(frames.front()));
+}
+
 }  // namespace
 
 void Stage3_6Layer::initStageWithPhysics() {
   setPadAvailable(false);
-  addLane();
+  lineBottom_ = addLaneLine(96);
+  lineTop_ = addLaneLine(126);
   addCastles();
   putRivalsOnTheWalls();
   if (getIsFromRestart()) {
@@ -39,20 +46,21 @@ void Stage3_6Layer::updateStage(float /*dt*/) {
   if (cnm_) watchCnm();
 }
 
-void Stage3_6Layer::addLane() {
-  for (const float y : {kLaneBottom, kLaneTop}) {
-    auto* line = MyLayerColor::create(kBlack, {visibleSize().width, 2});
-    line->setY(y);
-    getMap()->addChild(line, kPropZ);
-  }
+MyLayerColor* Stage3_6Layer::addLaneLine(float y) {
+  auto* line = MyLayerColor::create(kBlack, {visibleSize().width, 2});
+  line->setY(y);
+  getMap()->addChild(line, kPropZ);
+  return line;
 }
 
 void Stage3_6Layer::addCastles() {
   constexpr float kOffScreen = 40;
-  constexpr float kFoot = kLaneTop - 8;
-  castleLeft_ = addProp("Castle_good_1.png", {-kOffScreen, kFoot}, kFrontZ);
+  const float foot = lineTop_->y() - 8;
+  castleLeft_ = addProp("Castle_good_1.png", {-kOffScreen, foot}, kFrontZ);
+  openLeftDoorAction_ = makeDoorAction("Castle_good_%d.png");
   castleRight_ = GameObject::create("Castle_1.png", getMap(), kFrontZ);
-  castleRight_->setRightBottomPostion({visibleSize().width + kOffScreen, kFoot});
+  castleRight_->setRightBottomPostion({visibleSize().width + kOffScreen, foot});
+  openRightDoorAction_ = makeDoorAction("Castle_%d.png");
 }
 
 void Stage3_6Layer::putRivalsOnTheWalls() {
@@ -71,9 +79,8 @@ void Stage3_6Layer::putRivalsOnTheWalls() {
 }
 
 void Stage3_6Layer::openDoor(Side side) {
-  const auto frames = numbered(side == Side::Left ? "Castle_good_%d.png" : "Castle_%d.png", 1, 3);
   castle(side)->stopAllActions();
-  castle(side)->run(sequence(animation(frames, 0.1f), delay(1), showPicture(frames.front())));
+  castle(side)->run(side == Side::Left ? openLeftDoorAction_ : openRightDoorAction_);
 }
 
 void Stage3_6Layer::showSkipBtn() {

@@ -31,8 +31,6 @@ class Stage3_6Layer : public TrapStageLayer, public WarriorDelegate {
 
  private:
   enum class Side { Left, Right };
-  static constexpr float kLaneBottom = 96;
-  static constexpr float kLaneTop = 126;
   /// Over all the units.
   static constexpr int kAboveBattleZ = 3000;
 
@@ -42,7 +40,7 @@ class Stage3_6Layer : public TrapStageLayer, public WarriorDelegate {
   void updateStage(float dt) override;
 
   // The field and the story.
-  void addLane();
+  MyLayerColor* addLaneLine(float y);
   void addCastles();
   void putRivalsOnTheWalls();
   GameObject* castle(Side side) const { return side == Side::Left ? castleLeft_ : castleRight_; }
@@ -58,15 +56,18 @@ class Stage3_6Layer : public TrapStageLayer, public WarriorDelegate {
   void initButtons();
   MyButton* addBuyButton(std::string_view picture, float left, WarriorKind kind);
   void addMoneyInTimer();
+  void refreshBtnState();
   void refreshMoneyBoard();
-  void btnClicked(WarriorKind kind);
+  void btnClicked(const MyButton* button);
   void refusePurchase();
   void explodeMoneyBoard();
 
   // The battle.
   void beginFight();
   void initWarriorCastle();
-  void generateWarrior(WarriorKind kind);
+  /// `delay` is on the stage clock.
+  void generateWarrior(WarriorKind kind, float delay = 0);
+  void generateWarriorInner(WarriorKind kind);
   void deploy(Warrior* unit, WarriorKind kind, Vec2 centre);
   Army& armyOf(WarriorKind kind) { return isOnHeroSide(kind) ? myArray_ : comArray_; }
   void refreshAllWrsTarget();
@@ -94,8 +95,12 @@ class Stage3_6Layer : public TrapStageLayer, public WarriorDelegate {
   void watchCnm();
   void kick(WarriorCastle* target, float direction);
 
+  Ref<MyLayerColor> lineBottom_;
+  Ref<MyLayerColor> lineTop_;
   Ref<GameObject> castleLeft_;
   Ref<GameObject> castleRight_;
+  Action openLeftDoorAction_;
+  Action openRightDoorAction_;
 
   WorkflowManager script_;
   std::optional<CinemaDialog> dialog_;

@@ -46,10 +46,10 @@ void Stage3_6Layer::beginFight() {
 
 // Money.
 
-/// The buttons never turn grey: pressing them without the money is how the stage is won.
 void Stage3_6Layer::initButtons() {
   meleeBtn_ = addBuyButton("Thumb_dpad_warrior_melee.png", 8, WarriorKind::Melee);
   rangedBtn_ = addBuyButton("Thumb_dpad_warrior_ranged.png", meleeBtn_->getMaxX() + 10, WarriorKind::Ranger);
+  refreshBtnState();
 
   moneyBoard_ = MyButton::create(kBarButtonPicture);
   moneyBoard_->title()->setFontSize(22);
@@ -62,7 +62,7 @@ void Stage3_6Layer::initButtons() {
 MyButton* Stage3_6Layer::addBuyButton(std::string_view picture, float left, WarriorKind kind) {
   auto* button = MyButton::create(picture);
   button->setLeftBottomPostion({left, 3});
-  button->setClickedFunc([this, kind] { btnClicked(kind); });
+  button->setClickedFunc([this](MyButton* clicked) { btnClicked(clicked); });
   addChild(button, kButtonsZ);
   auto* price = MyLabelTTF::create(fillIn("$ %d", priceOf(kind)), "", 16);
   price->setPosition({button->getCenter().x - 5, 17});
@@ -76,12 +76,19 @@ void Stage3_6Layer::addMoneyInTimer() {
   refreshMoneyBoard();
 }
 
+/// Only for the start of the battle: pressing the buttons without the money is how it is won.
+void Stage3_6Layer::refreshBtnState() {
+  money_ < priceOf(WarriorKind::Melee) ? meleeBtn_->myGray() : meleeBtn_->myUnGray();
+  money_ < priceOf(WarriorKind::Ranger) ? rangedBtn_->myGray() : rangedBtn_->myUnGray();
+}
+
 void Stage3_6Layer::refreshMoneyBoard() {
   moneyBoard_->setTitle(fillIn("$   %d", money_));
 }
 
-void Stage3_6Layer::btnClicked(WarriorKind kind) {
+void Stage3_6Layer::btnClicked(const MyButton* button) {
   if (hasEnded() || girlCnm_) return;
+  const WarriorKind kind = button == meleeBtn_ ? WarriorKind::Melee : WarriorKind::Ranger;
   if (!boardExploded_ && money_ < priceOf(kind)) return refusePurchase();
   generateWarrior(kind);
   money_ -= priceOf(kind);
@@ -120,11 +127,17 @@ void Stage3_6Layer::initWarriorCastle() {
   getShitKing()->getSmoke()->setVisible(false);
 }
 
-void Stage3_6Layer::generateWarrior(WarriorKind kind) {
+void Stage3_6Layer::generateWarrior(WarriorKind kind, float delay) {
+  if (delay == 0) return generateWarriorInner(kind);
+  addCalcTimeJob(delay, [this, kind] { generateWarriorInner(kind); });
+}
+
+void Stage3_6Layer::generateWarriorInner(WarriorKind kind) {
   if (battleOver_ || armyOf(kind).isFull()) return;
   const Side home = isOnHeroSide(kind) ? Side::Left : Side::Right;
   Warrior* unit = makeSoldier(kind);
-  const float feet = (kLaneBottom + kLaneTop) / 2 + static_cast<float>(MiscUtil::getRandom(0, 8) - 4);
+  const float feet =
+      (lineBottom_->y() + lineTop_->y()) / 2 + static_cast<float>(MiscUtil::getRandom(0, 8) - 4);
   deploy(unit, kind, {castle(home)->x(), feet + unit->height() / 2});
   unit->walk();
   unit->beginAttack();

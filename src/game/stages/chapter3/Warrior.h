@@ -26,7 +26,9 @@ class Warrior : public Creature {
   bool init() override;
   void update(float dt) override;
 
+  /// It must have its bar before it is hurt.
   void initHealthBar();
+  void refreshHealthBar();
   /// A weightless sensor: units pass through each other.
   void createBox2dObject(PhysicsWorld* newWorld);
   /// Sets a sword swinging. Shooters need no telling.
@@ -61,7 +63,6 @@ class Warrior : public Creature {
 
  private:
   float gapToTarget() const;
-  void refreshHealthBar();
 
   std::string_view picture_;
   Traits traits_;
