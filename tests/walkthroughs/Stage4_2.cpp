@@ -55,34 +55,34 @@ void dodgeTheCreepingSlime(StagePilot& pilot) {
   pilot.jumpTo(pilot.hero()->x());
 }
 
-/// Knocks down the crate overhead, and steps out from under it.
-void dropCrate(StagePilot& pilot, float asideX) {
-  pilot.jumpTo(pilot.hero()->x());
-  pilot.walkTo(asideX);
-  pilot.seconds(1);
+void shove(StagePilot& pilot, eDirection direction, float seconds) {
+  pilot.steer(direction);
+  pilot.seconds(seconds);
+  pilot.steer(eDirection::None);
+  pilot.seconds(0.4f);
 }
 
-/// In one go, since every shove unsettles a stack, and not all the way, since a crate slides on.
-void pushCrateTo(StagePilot& pilot, const Node* crate, float x) {
-  pilot.steer(x < crate->x() ? eDirection::Left : eDirection::Right);
-  pilot.surviveUntil([&] { return std::abs(x - crate->x()) < 30; });
-  pilot.steer(eDirection::None);
-  pilot.seconds(0.5f);
+/// Without any finesse: the first goes as far left as it will, and the two come back in fits and starts.
+void stackTheCratesUnderTheBomb(StagePilot& pilot) {
+  const Node* crate = pilot.find<UnknownBrick>([](UnknownBrick& brick) { return brick.x() == 216; });
+  knockAt(pilot, 216);
+  pilot.walkTo(280);
+  pilot.seconds(1);
+  shove(pilot, eDirection::Left, 2.5f);
+  pilot.jumpTo(66);
+  knockAt(pilot, 66);
+  shove(pilot, eDirection::Left, 1);
+  for (int shoves = 0; shoves < 12 && crate->x() < 275; ++shoves) shove(pilot, eDirection::Right, 0.25f);
 }
 
 void fetchTheBomb(StagePilot& pilot) {
-  const Node* crate = pilot.find<UnknownBrick>([](UnknownBrick& brick) { return brick.x() == 216; });
   pilot.walkTo(500);
   pilot.jumpTo(400);
   knockAt(pilot, 312, 3);
   knockAt(pilot, 264, 3);
   knockAt(pilot, 72, 3);
   knockAt(pilot, 216, 2);
-  dropCrate(pilot, 280);
-  pushCrateTo(pilot, crate, 72);
-  pilot.jumpTo(72);
-  dropCrate(pilot, 20);
-  pushCrateTo(pilot, crate, 292);
+  stackTheCratesUnderTheBomb(pilot);
   pilot.walkTo(220);
   pilot.jumpTo(306);
   knockAt(pilot, 306, 2);

@@ -65,13 +65,7 @@ void beatTheSlime(StagePilot& pilot) {
 
 void play(StagePilot& pilot) {
   playToTheBrick(pilot);
-  leaveShop(pilot);
-  pilot.walkTo(1925);
-  pilot.jumpTo(1925);
-  pilot.walkTo(2010);
-  pilot.seconds(1);
-  pilot.jumpTo(1940);
-  pilot.awaitWin();
+  catchTheKing(pilot);
 }
 
 const Walkthrough::Registration registration({4, 6}, play);
@@ -119,6 +113,16 @@ void playToTheBrick(StagePilot& pilot) {
   beatTheSlime(pilot);
   enterShop(pilot);
   buy(pilot, Item::QuestionBrick);
+}
+
+void catchTheKing(StagePilot& pilot) {
+  leaveShop(pilot);
+  pilot.walkTo(1925);
+  pilot.jumpTo(1925);
+  pilot.walkTo(2010);
+  pilot.seconds(1);
+  pilot.jumpTo(1940);
+  pilot.awaitWin();
 }
 
 }  // namespace game::stage4_6

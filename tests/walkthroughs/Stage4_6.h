@@ -19,5 +19,7 @@ void buy(StagePilot& pilot, Stage4_6Layer::Item item);
 void leaveShop(StagePilot& pilot);
 /// From the start to the shop, with the brick just bought.
 void playToTheBrick(StagePilot& pilot);
+/// From there to the win screen.
+void catchTheKing(StagePilot& pilot);
 
 }  // namespace game::stage4_6

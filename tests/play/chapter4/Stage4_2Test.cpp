@@ -58,8 +58,8 @@ void layAShortBridge(StagePilot& pilot) {
 void crossTheBridgeBackwards(StagePilot& pilot) {
   startAgain(pilot);
   pilot.jump();
-  pilot.walkTo(1990);
-  pilot.walkTo(1980);
+  pilot.walkTo(1985);
+  pilot.walkTo(1975);
   layBridge(pilot, 264);
   pilot.surviveUntil([&] { return pilot.hero()->x() > 2300; });
   EXPECT_LT(pilot.hero()->scaleX(), 0);
@@ -106,8 +106,8 @@ TEST(Stage4_2, NoBrickBreaksWithoutTheHelmet) {
 TEST(Stage4_2, ASlimeThatHasPassedTheHeroStaysAway) {
   StagePilot pilot(kStage);
   pilot.awaitCurtain();
-  pilot.seconds(4);
-  placeHero(pilot, {4, 96});
+  pilot.seconds(2);
+  placeHero(pilot, {4, 120});
   startAgain(pilot);
   EXPECT_FALSE(pilot.stage<Stage4_2Layer>()->getSlime1());
 }

@@ -3,6 +3,7 @@
 #include "game/stages/chapter4/FakeConnectingLayer.h"
 #include "game/widgets/MyDialog.h"
 #include "play/StageTables.h"
+#include "walkthroughs/FrontEnd.h"
 #include "walkthroughs/Stage4_6.h"
 
 namespace game {
@@ -168,6 +169,14 @@ TEST(Stage4_6, AllCoinsAreInReachAtOtherWidths) {
     gatherCoins(pilot);
     EXPECT_EQ(stageOf(pilot)->coins(), 80) << width;
   }
+}
+
+TEST(Stage4_6, TheWinLeadsToTheEnding) {
+  StagePilot pilot(kStage);
+  playToTheBrick(pilot);
+  catchTheKing(pilot);
+  pilot.press(Key::Space);
+  front_end::playEnding(pilot);
 }
 
 TEST(Stage4_6, AchievementStrange) {

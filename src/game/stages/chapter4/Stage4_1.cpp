@@ -300,7 +300,7 @@ void Stage4_1Layer::dropUpperSlab() {
   upperSlabDropping_ = true;
   ptTop_.object->setBodyType(BodyType::Dynamic);
   ptTop_.object->onPlayerBeginContact = [this](const Contact& contact) {
-    if (!contact.isFromBelow() || hasEnded()) return;
+    if (!contact.isFromBelow()) return;
     gotoFail(Cry::No, Boo::Yes);
     playEffect("Audio_spring.mp3");
   };

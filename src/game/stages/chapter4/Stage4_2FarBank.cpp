@@ -116,7 +116,7 @@ void Stage4_2Layer::calmEndSlimes() {
 // The high road, on which the king cannot be caught.
 
 void Stage4_2Layer::addGear() {
-  GameObject* gear = addProp("Gear.png", {1968, 360});
+  GameObject* gear = addPropAround("Gear.png", {1968, 360});
   giveBody(gear, {.size = {gear->width() - 4, gear->height()}, .sensor = true});
   onFirstHeroTouch(gear, [this, gear] {
     playEffect("Audio_gear.mp3");

@@ -127,7 +127,8 @@ void Stage4_3Layer::generateGoodsUpdate() {
   const int x = std::clamp(nextSlimeX(), 25, static_cast<int>(screenWidth() - 25));
   cloudSlime_->setScaleX(x < static_cast<int>(cloudSlime_->x()) ? -1 : 1);
   if (dropsMade_ == goodsValues_.size()) return unschedule<&Stage4_3Layer::generateGoodsUpdate>();
-  const int kind = spoiltKind_.value_or(goodsValues_[dropsMade_++]);
+  const int kind = spoiltKind_.value_or(goodsValues_[dropsMade_]);
+  ++dropsMade_;
   cloudSlime_->run(
       sequence(moveTo(0.3f, {x, cloudSlime_->y()}), call([this, kind] { generateGoods(kind); })));
 }

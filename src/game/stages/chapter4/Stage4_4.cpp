@@ -76,8 +76,9 @@ void Stage4_4Layer::addBadGrass() {
   giveBody(badGrass_, {.type = BodyType::Kinematic, .sensor = true, .nodeDriven = true});
   badGrass_->notStandable = true;
   grassOffset_ = badGrass_->x() - hero()->x();
-  makeDeadly(badGrass_, [this, board] {
+  onHeroTouch(badGrass_, [this, board] {
     raiseSaws({badGrass_->getMinX(), kGroundY}, 4);
+    killHero();
     board->setContent(localized("STAGE_4_4_HELLO_2"));
     board->setEmoji("HelloBoard_emoji_smile.png");
   });
@@ -141,7 +142,7 @@ Slime* Stage4_4Layer::launchSlime(Vec2 from, float speedY, int z) {
                    .speed = {0, speedY}});
   slime->setRotation(speedY > 0 ? 90 : -90);
   giveSword(slime);
-  makeDeadly(slime);
+  onHeroTouch(slime, [this] { killHero(); });
   return slime;
 }
 
