@@ -34,10 +34,14 @@ float largerScale(const Transform& transform) {
   return std::max(transform.xAxis.length(), transform.yAxis.length());
 }
 
+bool keepsTexelSize(const Transform& toPixels, float texelsPerPoint) {
+  return isNear(std::abs(toPixels.xAxis.x), texelsPerPoint) &&
+         isNear(std::abs(toPixels.yAxis.y), texelsPerPoint);
+}
+
 /// Where a texel is as large as a pixel, puts the one on the other, so that the picture is not blurred.
 Transform alignedToPixels(Transform toPixels, float texelsPerPoint) {
-  if (isNear(std::abs(toPixels.xAxis.x), texelsPerPoint) &&
-      isNear(std::abs(toPixels.yAxis.y), texelsPerPoint)) {
+  if (keepsTexelSize(toPixels, texelsPerPoint)) {
     toPixels.origin = {nearestWhole(toPixels.origin.x), nearestWhole(toPixels.origin.y)};
   }
   return toPixels;
@@ -157,8 +161,13 @@ void GlesRenderer::drawPicture(const Transform& toWorld, const Rect& rect, Textu
     softenEdges(quad, part, texture.size(), (TextureStore::kPictureBorder - 0.5f) / density);
   const Rect texels =
       Rect::at(picture.corner + part.origin() * density, {part.width * density, part.height * density});
-  const bool smooth = texture.isSmooth() || scale < kSharpFromScale * pixelsPerPoint_.y;
-  batch_->add({picture.page, smooth}, alignedToPixels(transform, density), quad, texels, tint);
+  const bool looksSharp = !texture.isSmooth() && scale >= kSharpFromScale * pixelsPerPoint_.y;
+  // Filtering that changes nothing is still dear in software; but on a shared page, a switch costs a draw
+  // call.
+  const bool skipsFilter = picture.hasOwnPage && isUpright(transform) && rect.size() == source.size() &&
+                           keepsTexelSize(transform, density);
+  batch_->add({picture.page, !looksSharp && !skipsFilter}, alignedToPixels(transform, density), quad, texels,
+              tint);
 }
 
 void GlesRenderer::drawGlyph(const Transform& toWorld, Vec2 pen, const Glyph& glyph, Color color) {

@@ -57,7 +57,7 @@ void TextureStore::clear(int density) {
 void TextureStore::reclaim() {
   std::erase_if(pictures_, [this](const auto& entry) {
     const auto& [key, picture] = entry;
-    return !hasOwnPage(picture) || !textureExists(key.first);
+    return !picture.hasOwnPage || !textureExists(key.first);
   });
   ownPages_.remove_if([this](const Page& page) {
     return std::ranges::none_of(pictures_, [&](const auto& entry) { return entry.second.page == &page; });
@@ -65,10 +65,6 @@ void TextureStore::reclaim() {
   letters_.clear();
   sharedPages_.clear();
   preloaded_ = 0;
-}
-
-bool TextureStore::hasOwnPage(const Picture& picture) const {
-  return std::ranges::any_of(ownPages_, [&](const Page& page) { return &page == picture.page; });
 }
 
 bool TextureStore::textureExists(int id) const {
@@ -104,7 +100,7 @@ TextureStore::Picture TextureStore::loadPicture(const Texture& texture, int dens
   const float texelsPerPoint = static_cast<float>(image->width()) / texture.size().width;
   image = withBorder(*image);
   const auto [page, corner] = place(*image);
-  return {page, corner + Vec2{kPictureBorder, kPictureBorder}, texelsPerPoint};
+  return {page, corner + Vec2{kPictureBorder, kPictureBorder}, texelsPerPoint, !sharesPage(*image)};
 }
 
 const TextureStore::Letter& TextureStore::letter(Typeface& typeface, unsigned glyph, float pixelSize,
@@ -128,9 +124,13 @@ Page* TextureStore::pageWithWhite(const Page* wanted) {
   return sharedPages_.empty() ? &addSharedPage() : &sharedPages_.front();
 }
 
+bool TextureStore::sharesPage(const Image& image) const {
+  return image.width() * image.height() <= pageSide() * pageSide() / kFewestPicturesOnAPage &&
+         image.width() <= pageSide() && image.height() <= pageSide() / 2;
+}
+
 std::pair<Page*, Vec2> TextureStore::place(const Image& image) {
-  const bool shares = image.width() * image.height() <= pageSide() * pageSide() / kFewestPicturesOnAPage &&
-                      image.width() <= pageSide() && image.height() <= pageSide() / 2;
+  const bool shares = sharesPage(image);
   if (shares) {
     for (Page& page : sharedPages_) {
       if (const auto corner = page.add(image)) return {&page, *corner};

@@ -26,6 +26,7 @@ class TextureStore {
     Page* page = nullptr;  ///< Null if the file could not be decoded, or is too large.
     Vec2 corner;
     float texelsPerPoint = 1;
+    bool hasOwnPage = false;
   };
 
   struct Letter {
@@ -54,9 +55,9 @@ class TextureStore {
   Page* pageWithWhite(const Page* wanted);
 
  private:
-  bool hasOwnPage(const Picture& picture) const;
   bool textureExists(int id) const;
   Picture loadPicture(const Texture& texture, int density);
+  bool sharesPage(const Image& image) const;
   std::pair<Page*, Vec2> place(const Image& image);
   Page& addSharedPage();
   int pageSide() const;
