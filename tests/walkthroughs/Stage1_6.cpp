@@ -10,14 +10,13 @@ float doorX(StagePilot& pilot) {
 }
 
 /// Early: slimes come a second apart, and a jump takes longer than that.
-void jumpNextSlime(StagePilot& pilot) {
+void takeOffBeforeNextSlime(StagePilot& pilot) {
   const auto isCharging = [&](Slime& slime) {
     const float gap = slime.x() - pilot.hero()->x();
     return slime.getSpeed().x < 0 && gap > 0 && gap < 190;
   };
   pilot.surviveUntil([&] { return pilot.find<Slime>(isCharging); });
   pilot.jump();
-  pilot.land();
 }
 
 void play(StagePilot& pilot) {
@@ -34,17 +33,29 @@ void skipTheTalk(StagePilot& pilot) {
   pilot.tap(pilot.label(localized("SKIP")));
 }
 
-void surviveThreeRounds(StagePilot& pilot) {
-  jumpNextSlime(pilot);
-  pilot.surviveUntil([&] { return pilot.steerFor(doorX(pilot) - 300) || pilot.picture("Castle_3.png"); });
-  pilot.steer(eDirection::None);
-  for (int slime = 1; slime <= 2 + 3; ++slime) jumpNextSlime(pilot);
+void jumpSlimes(StagePilot& pilot, int count) {
+  for (int slime = 0; slime < count; ++slime) {
+    takeOffBeforeNextSlime(pilot);
+    pilot.land();
+  }
 }
 
+void surviveTwoRounds(StagePilot& pilot) {
+  jumpSlimes(pilot, 1);
+  pilot.surviveUntil([&] { return pilot.steerFor(doorX(pilot) - 300) || pilot.picture("Castle_3.png"); });
+  pilot.steer(eDirection::None);
+  jumpSlimes(pilot, 2);
+}
+
+/// The leap over the third round's last slime goes towards the castle, to be up there before the flood.
 void winTheFight(StagePilot& pilot) {
-  surviveThreeRounds(pilot);
-  pilot.runRightUntil(doorX(pilot) - 160);
-  pilot.jump();
+  surviveTwoRounds(pilot);
+  jumpSlimes(pilot, 2);
+  takeOffBeforeNextSlime(pilot);
+  pilot.dropTo(doorX(pilot) - 100);
+  pilot.walkTo(doorX(pilot) - 100);
+  pilot.jumpTo(doorX(pilot) - 30);
+  pilot.steer(eDirection::Right);
   pilot.awaitWin();
 }
 

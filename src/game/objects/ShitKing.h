@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The king, who is the goal of most stages. His pictures face left, and his face is a picture of its own.
+/// The king, who is the goal of most stages. His pictures face left; an emoji is laid over his own face.
 class ShitKing : public GameObject {
  public:
   enum class EmojiType { Cute = 0, Normal = 1, Smile = 2 };

@@ -105,6 +105,18 @@ TEST(Stage1_2, TheKingThrowsHisSwordAtAHeroWhoComesFromTheRight) {
   EXPECT_LT(pilot.picture("Sword_to_left.png")->x(), 0);
 }
 
+TEST(Stage1_2, TheKingIgnoresAHuntedHero) {
+  StagePilot pilot(kStage);
+  pilot.awaitFirstSight();
+  placeHero(pilot, {1872, 120});
+  pilot.surviveUntil([&] { return pilot.picture("Slime_hand_with_sword.png"); });
+  placeHero(pilot, {2304, 120});
+  pilot.frames(5);
+  EXPECT_FALSE(pilot.stage()->hasEnded());
+  EXPECT_FALSE(pilot.hero()->isFrozen);
+  pilot.awaitFail();
+}
+
 TEST(Stage1_2, AchievementFFF) {
   StagePilot pilot(kStage);
   stage1_2::playToTheSwitch(pilot);

@@ -84,6 +84,8 @@ TEST(Stage1_5, TheShotGirlAndTheShotCloudAreHarmless) {
   placeHero(pilot, {900, 390});
   fire(pilot);
   pilot.surviveUntil([&] { return pilot.picture("Cloud_0_cute.png"); });
+  pilot.seconds(0.15f);
+  EXPECT_LT(pilot.picture("Cloud_0_cute.png")->box().left(), 1020) << "it did not flinch";
   placeHero(pilot, {1046, 264});
   pilot.jumpTo(1056);
 }

@@ -16,7 +16,8 @@ void hideBehindTheDoor(StagePilot& pilot) {
 
 void waitForTheFlood(StagePilot& pilot) {
   skipTheTalk(pilot);
-  surviveThreeRounds(pilot);
+  surviveTwoRounds(pilot);
+  jumpSlimes(pilot, 3);
 }
 
 const Trap kTraps[] = {
@@ -36,6 +37,7 @@ TEST(Stage1_6, WalkthroughSkippingTheTalkAtAnyLine) {
     EXPECT_EQ(pilot.findAll<ShitKing>().size(), 1u);
     EXPECT_EQ(pilot.findAll<Slime>().size(), 1u);
     winTheFight(pilot);
+    EXPECT_FALSE(pilot.sound.played("Audio_yell_2.mp3")) << "the flood came";
   }
 }
 

@@ -158,7 +158,7 @@ void Stage1_2Layer::addBrickRow() {
   for (const int x : {528, 576, 672, 720}) addHiddenBrick({x, 216}, Shape::Box);
   UnknownBrick* middle = addQuestionBrick({624, 216}, Shape::Box);
   middle->onPlayerBeginContact = [this, middle](const Contact& contact) {
-    if (contact.isFromAbove() && !std::exchange(middle->isTriggered, true)) broken(middle, 0.6f);
+    if (contact.isFromAbove()) broken(middle, 0.6f);
   };
   letThrough(addHiddenBrick({480, 216}, Shape::Box), [this](Sprite* other) { return !isHero(other); });
 }

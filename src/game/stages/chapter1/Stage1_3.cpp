@@ -123,6 +123,7 @@ void Stage1_3Layer::applyTouchLogic() {
     if (turned_ || touch.location.x - touch.start.x >= -kSwipeLength) return;
     turned_ = true;
     player_->setScaleX(-1);
+    player_->isFacingRight = false;
     playEffect("Audio_spring.mp3");
   };
   player_->listenForTouches({.began = onHero, .moved = swipe});
@@ -208,7 +209,6 @@ void Stage1_3Layer::keepWinnerAhead() {
 void Stage1_3Layer::rivalWins(GameObject* runner) {
   stopRace("Slime_pray_laugh.png");
   celebrate(runner);
-  player_->isFacingRight = !turned_;
   player_->dead(Cry::No);
   gotoFail(2.5f);
 }

@@ -102,7 +102,6 @@ void Stage1_6Layer::walkHeroIn() {
 
 void Stage1_6Layer::walkKingIn() {
   king_ = add(ShitKing::create(), {hero()->x() + 80, hero()->getMinY()}, kFrontZ);
-  king_->setEmoji(Face::Normal);
   king_->runWalkAction();
   king_->setScaleX(-1);
   king_->run(sequence(moveTo(kWalkInSeconds, {acrossArena(0.75f), king_->y()}), call([this] {

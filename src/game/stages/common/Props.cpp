@@ -18,7 +18,7 @@ GameObject* makeCoin(TrapStageLayer& stage, GameObject* coin, std::function<void
 
 GameObject* addBadCloud(TrapStageLayer& stage, Vec2 corner, BodyType type) {
   GameObject* cloud = stage.addProp("Cloud_0.png", corner);
-  stage.giveBody(cloud, {.type = type, .sensor = true, .gravityScale = 0});
+  stage.giveBody(cloud, {.type = type, .sensor = true, .nodeDriven = true, .gravityScale = 0});
   TrapStageLayer::onHeroTouch(cloud, [&stage, cloud] {
     if (cloud->isTriggered) return;
     stage.killHero(Cry::No);
