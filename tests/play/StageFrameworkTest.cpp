@@ -121,13 +121,17 @@ TEST_F(StageFramework, TheHeroRunsOverTheSeamOfTwoBoxesAndCanJumpFromTheSecond) 
   }
 }
 
-TEST_F(StageFramework, TheHeroCanJumpFromALedgeThatHeHasOnlyJustRisenThrough) {
-  GameObject* ledge = stage()->addPropAround("Empty.png", {200, 283});
-  EmptyLayer::makeOneWay(stage()->giveBody(ledge, {.size = {96, 28}}));
-  pilot.jump();
-  pilot.seconds(2);
-  EXPECT_NEAR(hero()->getMinY(), 297, 1);
-  EXPECT_TRUE(pilot.isStanding());
+TEST_F(StageFramework, TheHeroCanJumpFromALedgeThatHeHasEnteredByItsCorner) {
+  EmptyLayer::makeOneWay(stage()->addWall({400, 120, 296, 48}));
+  for (float start = 186; start < 200; start += 1) {
+    placeHero(pilot, {start, 125});
+    pilot.seconds(0.3f);
+    pilot.steer(eDirection::Right);
+    pilot.jump();
+    pilot.seconds(1.5f);
+    ASSERT_TRUE(pilot.isStanding()) << start;
+    pilot.steer(eDirection::None);
+  }
 }
 
 TEST_F(StageFramework, AJumpThatACeilingStopsAtOnceLeavesTheHeroStanding) {
