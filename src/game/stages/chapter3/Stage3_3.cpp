@@ -87,6 +87,10 @@ void Stage3_3Layer::addFrame() {
     panel->setX(x);
     addChild(panel, kPanelZ);
   }
+  auto* leftView = GameObject::create("Tower_view.png", this, kPanelZ);
+  leftView->setRightBottomPostion({left, 0});
+  leftView->setScaleX(-1);
+  GameObject::create("Tower_view.png", this, kPanelZ)->setLeftBottomPostion({right, 0});
 }
 
 void Stage3_3Layer::applyDragLogic() {
@@ -105,7 +109,8 @@ Vec2 Stage3_3Layer::atDepth(float x, float depth) const {
 
 GameObject* Stage3_3Layer::makeFloatT(float x, float depth, std::string_view image) {
   GameObject* platform = addProp(image, atDepth(x, depth));
-  return giveBody(platform, {.type = BodyType::Kinematic, .size = {platform->width() - 2, platform->height()}});
+  return giveBody(platform,
+                  {.type = BodyType::Kinematic, .size = {platform->width() - 2, platform->height()}});
 }
 
 void Stage3_3Layer::addSlider() {
@@ -196,8 +201,8 @@ void Stage3_3Layer::addCountdownBoard() {
 }
 
 void Stage3_3Layer::refreshCountLbl() {
-  const std::string text =
-      fillIn(localized(manMode_ ? "STAGE_3_3_HELLO_MAN" : "STAGE_3_3_HELLO_WOMAN"), secondsLeft_, secondsLeft_);
+  const std::string text = fillIn(localized(manMode_ ? "STAGE_3_3_HELLO_MAN" : "STAGE_3_3_HELLO_WOMAN"),
+                                  secondsLeft_, secondsLeft_);
   // This runs in every frame, and laying a text out is not cheap.
   if (std::exchange(shownText_, text) != text) hello_->setContent(text);
   if (!manMode_ && !std::exchange(everChangeToWoman_, true)) hello_->setEmoji("HelloBoard_emoji_smile.png");

@@ -83,6 +83,7 @@ void Stage4_2Layer::addRiver() {
     addProp("River_01.png", {x, kWaterline}, kWavesZ)->run(ripple);
   auto* water = MyLayerColor::create(kWhite, {432, 62.4f});
   water->setPosition({696, 0});
+  GameObject::create("River_depths.png", water)->setLeftBottomPostion({0, 0});
   getMap()->addChild(water, kWaterZ);
 }
 

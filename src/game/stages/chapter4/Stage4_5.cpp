@@ -25,6 +25,7 @@ using Type = RowLayer::Type;
 constexpr int kFullRow = 3;
 constexpr int kBombRow = 7;
 constexpr int kCrownRow = 10;
+constexpr int kCanvasWidth = 96;
 constexpr float kRowGap = 3;
 constexpr float kResultDelay = 2.5f;
 
@@ -38,6 +39,7 @@ void laughAtThePlayer() {
 void Stage4_5Layer::initStageWithoutPhysics() {
   cell_ = RowLayer::cellSize();
   margin_ = (visibleSize().width - (kColumns * pitch() + RowLayer::kGap)) / 2;
+  GameObject::create("Booth_view.png", this)->setPosition(visibleSize().middle());
   leftVer_ = addBar();
   leftVer_->setScaleX(-1);
   placeLeftVer(0);
@@ -49,10 +51,13 @@ void Stage4_5Layer::initStageWithoutPhysics() {
 
 // The field.
 
-/// It carries a white sheet that hides whatever lies outside it.
+/// It carries a sheet of canvas that hides whatever lies outside it.
 GameObject* Stage4_5Layer::addBar() {
   auto* bar = GameObject::create("SepVer2_line.png", this, 50);
-  bar->addChild(MyLayerColor::create(kWhite, visibleSize()), -1);
+  auto* sheet = MyLayerColor::create(kWhite, visibleSize());
+  for (int x = 0; x < static_cast<int>(sheet->width()); x += kCanvasWidth)
+    GameObject::create("Booth_canvas.png", sheet)->setLeftBottomPostion({x, 0});
+  bar->addChild(sheet, -1);
   return bar;
 }
 
