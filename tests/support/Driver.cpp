@@ -62,7 +62,7 @@ void Driver::startEngine(Size screen, Renderer* renderer) {
   objectsBefore_ = Object::liveCount();
   fingers_.clear();
   engine_.emplace(
-      Platform{renderer ? *renderer : nullRenderer_, sound, clock, device, store, builtAssets(), screen});
+      Platform{renderer ? *renderer : nullRenderer_, sound, clock, device, store, assetFolder_, screen});
 }
 
 int Driver::stopEngine() {

@@ -115,6 +115,8 @@ class Driver {
   virtual std::string situation() const;
   [[noreturn]] void fail(const std::string& problem, Caller caller) const;
 
+  std::filesystem::path assetFolder_ = builtAssets();
+
  private:
   void walkScene(const std::function<void(Node&)>& visit) const;
   void requireOnScreen(Vec2 point, Caller caller) const;

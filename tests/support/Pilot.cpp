@@ -49,6 +49,7 @@ Pilot::Pilot(PilotOptions options, Caller caller)
     std::visit([&](const auto& value) { write(store, setting.first, value); }, setting.second);
   }
   store.flush();
+  if (!options_.assetFolder.empty()) assetFolder_ = options_.assetFolder;
   launch();
 }
 

@@ -27,6 +27,8 @@ struct PilotOptions {
   bool drawn = false;
   /// The height of drawn pictures, in pixels.
   int pixelHeight = 480;
+  /// In place of the built assets.
+  std::filesystem::path assetFolder{};
 };
 
 /// Plays the real game with the real assets and no window. See `Driver` for most of what it can do.

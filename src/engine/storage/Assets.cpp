@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+/// Large enough for a body, even with the margins that stages take off.
+constexpr Size kBlankSize{64, 64};
+
 Rect toRect(const PropertyList& entry) {
   return {entry["x"].toFloat(), entry["y"].toFloat(), entry["width"].toFloat(), entry["height"].toFloat()};
 }
@@ -48,7 +51,10 @@ Texture* Assets::texture(std::string_view file) {
 
 Texture* Assets::loadTexture(std::string_view file) {
   const auto size = measurePng(pathOf(file));
-  if (!size) return nullptr;
+  if (!size) {
+    noteMissing(file);
+    return file.empty() ? nullptr : blank(file).texture.get();
+  }
   Texture* texture = keptTextures_.emplace_back(new Texture(std::string(file), pathOf(file), *size));
   renderer_.preload(*texture);
   return texture;
@@ -87,7 +93,12 @@ bool Assets::readAtlas(std::string_view plistFile) {
 Frame Assets::atlasFrame(std::string_view name) {
   if (const auto found = atlasFrames_.find(name); found != atlasFrames_.end()) return found->second;
   noteMissing(name);
-  return {};
+  return blank(name);
+}
+
+Frame Assets::blank(std::string_view name) {
+  if (!usesBlanks_) return {};
+  return Frame::whole(keptTextures_.emplace_back(new Texture(std::string(name), {}, kBlankSize)));
 }
 
 PropertyList Assets::propertyList(std::string_view file) {

@@ -28,6 +28,10 @@ class Assets {
   std::filesystem::path pathOf(std::string_view file) const;
   bool exists(std::string_view file) const;
 
+  /// From now on a picture or atlas frame that fails to load is replaced by a small blank one, so that a
+  /// scene can be built and played without it.
+  void useBlanksForFailedPictures() { usesBlanks_ = true; }
+
   /// Cached. Null on failure.
   Texture* texture(std::string_view file);
   /// The whole of a picture file.
@@ -58,6 +62,7 @@ class Assets {
   template <class T, class Load>
   T cached(ByName<T>& cache, std::string_view file, Load load);
   Texture* loadTexture(std::string_view file);
+  Frame blank(std::string_view name);
   bool readAtlas(std::string_view plistFile);
 
   std::filesystem::path folder_;
@@ -69,6 +74,7 @@ class Assets {
   ByName<std::shared_ptr<const TmxFile>> maps_;
   ByName<std::shared_ptr<Typeface>> typefaces_;
   std::set<std::string> missing_;
+  bool usesBlanks_ = false;
 };
 
 }  // namespace engine

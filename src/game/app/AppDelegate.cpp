@@ -1,10 +1,11 @@
 #include "game/app/AppDelegate.h"
 
 #include "engine/core/Director.h"
+#include "engine/storage/Assets.h"
+#include "game/frontend/SplashScene.h"
 #include "game/services/AchievementManager.h"
 #include "game/services/JavaSide.h"
 #include "game/services/LocalizeManager.h"
-#include "game/frontend/SplashScene.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ bool AppDelegate::launch() {
   setJavaSide(javaSide_);
   director().setFrameInterval(kFrameInterval);
   director().setDesignSize(kDesignSize);
+  assets().useBlanksForFailedPictures();
   LocalizeManager::sharedInstance()->initLoad();
   AchievementManager::loadResource();
   director().replaceScene(SplashScene::create());

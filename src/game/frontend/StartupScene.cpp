@@ -64,6 +64,7 @@ void StartupScene::initBKG() {
 
 void StartupScene::initMap() {
   auto* map = TileMap::create("TMX_startup.tmx");
+  if (!map) return;
   map->setX((width() - map->width()) / 2);
   addChild(map, kMapZ);
 
