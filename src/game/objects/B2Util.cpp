@@ -82,6 +82,17 @@ b2Body* B2Util::createBodyWithCircleShape(PhysicsWorld* world, Vec2 position, Si
   return withSolid(createBody(world, position), circle);
 }
 
+bool B2Util::outlineEncloses(const b2Body* body, b2Vec2 point) {
+  if (!body) return false;
+  b2Vec2 half{0, 0};
+  for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->GetType() != b2Shape::e_edge) return false;
+    half = b2Max(half, static_cast<const b2EdgeShape*>(fixture->GetShape())->m_vertex2);
+  }
+  const b2Vec2 offset = b2Abs(body->GetLocalPoint(point));
+  return offset.x < half.x && offset.y < half.y;
+}
+
 void B2Util::setBodyType(b2Body* body, BodyType type) {
   if (!body) return;
   body->SetType(static_cast<b2BodyType>(type));

@@ -45,6 +45,9 @@ class B2Util {
   static b2Body* createBodyWithEdgeShape(PhysicsWorld* world, Vec2 position, Size size);
   static b2Body* createBodyWithCircleShape(PhysicsWorld* world, Vec2 position, Size size);
 
+  /// Whether `body` is an outline, and `point`, in metres, lies within it.
+  static bool outlineEncloses(const b2Body* body, b2Vec2 point);
+
   /// Use these two in place of Box2D's own, after which a dynamic outline has no mass and hangs in the air.
   /// Not from inside a contact callback. Null is ignored.
   static void setBodyType(b2Body* body, BodyType type);

@@ -63,6 +63,8 @@ void PlatformStageLayer::playerWithPropsBeginContactCallback(GameObject* prop, c
 void PlatformStageLayer::playerWithPropsPreSolveCallback(GameObject* prop, const Contact& contact) {
   const bool isHiddenBrick = prop->getType() == ObjectType::UnknownBrick && !prop->isVisible();
   if (isHiddenBrick && !isHitFromBelow(prop, contact)) contact.disable();
+  // A moving brick can squeeze him into a hollow one, which would then hold him for good.
+  if (B2Util::outlineEncloses(prop->body, toMetres(player_->position()))) contact.disable();
   callHook(prop->onPlayerPreSolve, contact);
 }
 

@@ -117,6 +117,15 @@ TEST(Stage1_2, TheKingIgnoresAHuntedHero) {
   pilot.awaitFail();
 }
 
+TEST(Stage1_2, AHeroWhoIsSqueezedIntoAMovingBrickFallsOutOfIt) {
+  StagePilot pilot(kStage);
+  pilot.awaitFirstSight();
+  placeHero(pilot, {900, 120});
+  stage1_2::rideTheBricks(pilot);
+  placeHero(pilot, {1254, 216});
+  pilot.awaitFail(5);
+}
+
 TEST(Stage1_2, AchievementFFF) {
   StagePilot pilot(kStage);
   stage1_2::playToTheSwitch(pilot);
