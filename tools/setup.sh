@@ -17,7 +17,7 @@ packages=(
   abcmidi fluidsynth fluid-soundfont-gm lame sox espeak-ng
 )
 if [[ ${1-} == --tests ]]; then
-  packages+=(xvfb xdotool clang-format)
+  packages+=(xvfb xdotool clang-format clang-tidy-16)
 fi
 
 if ! command -v dpkg-query >/dev/null; then

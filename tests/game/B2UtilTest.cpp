@@ -86,8 +86,8 @@ TEST_F(Bodies, ASensorContactHasANormalAndPoints) {
   const Contact rising = nextContact().contact;
   EXPECT_TRUE(rising.isFromBelow() && rising.reversed().isFromAbove());
   EXPECT_TRUE(rising.otherIsSensor && !rising.reversed().otherIsSensor);
-  EXPECT_TRUE(rising.liesBelow(186) && rising.liesAbove(174));
-  EXPECT_FALSE(rising.liesBelow(174) || rising.liesAbove(186));
+  EXPECT_TRUE(rising.liesBelow(186));
+  EXPECT_FALSE(rising.liesBelow(174));
 
   until([&] { return hero->y() > 255; });
   EXPECT_TRUE(nextContact().contact.isFromAbove());

@@ -12,9 +12,13 @@ namespace game {
 /// A short cut for trap tests; no walkthrough may take it. `corner` is the hero's left-bottom one.
 void placeHero(StagePilot& pilot, Vec2 corner);
 
-/// The way into most traps.
+/// The ways into most traps.
 inline void runRight(StagePilot& pilot) {
   pilot.steer(eDirection::Right);
+}
+
+inline void runLeft(StagePilot& pilot) {
+  pilot.steer(eDirection::Left);
 }
 
 /// When a test begins to play: once the curtain has gone, or at `awaitFirstSight`.

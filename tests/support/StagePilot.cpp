@@ -66,6 +66,14 @@ bool StagePilot::steerFor(float x) {
   return isThere;
 }
 
+void StagePilot::keepPaceWith(const Node* node, const Condition& done, float lead, Caller caller) {
+  const auto steering = [&] {
+    steerFor(node->x() + lead);
+    return done();
+  };
+  surviveUntil(steering, 20, caller);
+}
+
 void StagePilot::jump(Caller caller) {
   land(caller);
   tapJump();
@@ -105,7 +113,8 @@ void StagePilot::flyTo(Vec2 point, Caller caller) {
   surviveUntil(
       [&] {
         const bool isLow = hero()->y() < point.y;
-        isLow&& hero()->getSpeed().y < kSpentFlap ? hold(Key::Space) : release(Key::Space);
+        const bool flaps = isLow && hero()->getSpeed().y < kSpentFlap;
+        flaps ? hold(Key::Space) : release(Key::Space);
         return steerFor(point.x) && !isLow;
       },
       kLongRun, caller);

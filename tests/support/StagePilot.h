@@ -42,6 +42,9 @@ class StagePilot : public Pilot {
   void walkTo(float x, Caller caller = Caller::current());
   /// One frame of steering for `x`; he stops within half a step of it. Returns whether he is there.
   bool steerFor(float x);
+  /// Steers for `lead` px right of something that moves: nothing in this game carries him along.
+  void keepPaceWith(const Node* node, const Condition& done, float lead = 0,
+                    Caller caller = Caller::current());
   /// Waits for a foothold and presses the jump key for a frame. The arrow keys stay as they are.
   void jump(Caller caller = Caller::current());
   /// Presses the jump key for a frame, wherever he is: a flap, or a second jump.

@@ -46,13 +46,9 @@ void playToTheSwitch(StagePilot& pilot) {
 void rideTheBricks(StagePilot& pilot) {
   pilot.runRightUntil(1000);
   pilot.jumpTo(1104);
-  // The brick does not carry him: he has to keep up with it.
   const Node* brick =
       pilot.find<GameObject>([&](GameObject& object) { return pilot.hero()->standOn(&object); });
-  pilot.surviveUntil([&] {
-    pilot.steerFor(brick->x());
-    return brick->x() >= 1223;
-  });
+  pilot.keepPaceWith(brick, [&] { return brick->x() >= 1223; });
   pilot.walkTo(1244);
   pilot.seconds(2.2f);
   pilot.walkTo(1272);

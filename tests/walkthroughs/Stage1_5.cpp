@@ -35,7 +35,7 @@ void fireAtHeight(StagePilot& pilot, float y) {
 }
 
 Vec2 dragFireButtonTo(StagePilot& pilot, Vec2 point) {
-  const Vec2 home = pilot.middleOf(pilot.picture("Thumb_dpad_fire.png"));
+  const Vec2 home = StagePilot::middleOf(pilot.picture("Thumb_dpad_fire.png"));
   pilot.drag(home, point);
   return home;
 }

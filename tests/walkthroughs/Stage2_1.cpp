@@ -25,18 +25,13 @@ void crossTheFirstPlatform(StagePilot& pilot) {
 /// Walks along with the platform, knocks out two bricks, and climbs them on its way back.
 void crossTheSaws(StagePilot& pilot) {
   const Node* platform = pilot.pictures("Float_120.png").back();
-  const auto rideUntil = [&](const StagePilot::Condition& condition) {
-    pilot.surviveUntil([&] {
-      pilot.steerFor(platform->x());
-      return condition();
-    });
-  };
+
   pilot.runRightUntil(1385);
   pilot.jumpTo(1570);
-  rideUntil([&] { return platform->x() > 1745; });
+  pilot.keepPaceWith(platform, [&] { return platform->x() > 1745; });
   pilot.jumpTo(1752);
-  rideUntil([&] { return platform->x() > 1805; });
-  rideUntil([&] { return platform->x() < 1675; });
+  pilot.keepPaceWith(platform, [&] { return platform->x() > 1805; });
+  pilot.keepPaceWith(platform, [&] { return platform->x() < 1675; });
   pilot.jumpTo(1780);
   pilot.runRightUntil(1795);
   pilot.jumpTo(2020);

@@ -5,12 +5,8 @@
 namespace game::stage2_2 {
 namespace {
 
-/// A shuttle takes nobody along: the hero has to keep pace with it.
 void rideUntil(StagePilot& pilot, const GameObject* shuttle, const StagePilot::Condition& condition) {
-  pilot.surviveUntil([&] {
-    pilot.steerFor(shuttle->x());
-    return pilot.isStanding() && condition();
-  });
+  pilot.keepPaceWith(shuttle, [&] { return pilot.isStanding() && condition(); });
 }
 
 void play(StagePilot& pilot) {

@@ -54,7 +54,7 @@ void crossThePit(StagePilot& pilot, float from, float to) {
 }
 
 void dragKingTo(StagePilot& pilot, Vec2 mapPoint) {
-  pilot.drag(pilot.middleOf(pilot.find<ShitKing>()->parent()), pilot.onScreen(mapPoint));
+  pilot.drag(StagePilot::middleOf(pilot.find<ShitKing>()->parent()), pilot.onScreen(mapPoint));
 }
 
 void playOn(StagePilot& pilot) {

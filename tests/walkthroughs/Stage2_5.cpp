@@ -1,21 +1,13 @@
 #include "walkthroughs/Stage2_5.h"
 
-#include <cmath>
-
 #include "game/stages/chapter2/Stage2_5.h"
+#include "walkthroughs/Stick.h"
 
 namespace game::stage2_5 {
 namespace {
 
 Stage2_5Layer& stageOf(StagePilot& pilot) {
   return *pilot.stage<Stage2_5Layer>();
-}
-
-/// Degrees count anticlockwise from upright.
-void awaitStickAt(StagePilot& pilot, float degrees) {
-  const RotatingStick* stick = stageOf(pilot).getStick1();
-  pilot.surviveUntil(
-      [&] { return std::abs(std::remainder(toDegrees(stick->angle()) - degrees, 360.f)) < 3; });
 }
 
 /// With the jump key held, he is off each pipe before its missiles are out.
@@ -88,7 +80,7 @@ void followTheStickRound(StagePilot& pilot) {
   pilot.land();
   pilot.dropTo(1000);
   pilot.walkTo(930);
-  awaitStickAt(pilot, 110);
+  awaitAngle(pilot, stageOf(pilot).getStick1(), 110, 3);
   pilot.walkTo(845);
   pilot.walkTo(862);
   pilot.walkTo(770);

@@ -1,17 +1,10 @@
 #include "walkthroughs/Stage2_6.h"
 
-#include <cmath>
-
 #include "game/stages/chapter2/Stage2_6.h"
+#include "walkthroughs/Stick.h"
 
 namespace game::stage2_6 {
 namespace {
-
-/// Waits until the stick points that way, in degrees counter-clockwise from upright.
-void awaitAngle(StagePilot& pilot, const RotatingStick* stick, float degrees) {
-  pilot.surviveUntil(
-      [&] { return std::abs(std::remainder(toDegrees(stick->angle()) - degrees, 360.f)) < 5; });
-}
 
 void passTheLastStick(StagePilot& pilot) {
   pilot.walkTo(710);

@@ -37,10 +37,8 @@ void rideTheCloud(StagePilot& pilot) {
   pilot.runLeftUntil(slime->x() + 100);
   pilot.jumpTo(40);
   if (pilot.hero()->y() < cloud->y()) pilot.jumpTo(40);
-  pilot.surviveUntil([&] {
-    pilot.steerFor(cloud->x() + 35);
-    return cloud->x() > 395;
-  });
+  const auto isOverTheSaws = [&] { return cloud->x() > 395; };
+  pilot.keepPaceWith(cloud, isOverTheSaws, 35);
   pilot.jumpTo(690);
 }
 

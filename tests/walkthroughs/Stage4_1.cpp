@@ -15,10 +15,8 @@ const Stage4_1Layer& gorge(StagePilot& pilot) {
 /// Jumps, and steers for a missile that is moving, `lead` px from its middle.
 void board(StagePilot& pilot, const GameObject* missile, float lead = 0) {
   pilot.jump();
-  pilot.surviveUntil([&] {
-    pilot.steerFor(missile->x() + lead);
-    return pilot.hero()->standOn(missile);
-  });
+  const auto isAboard = [&] { return pilot.hero()->standOn(missile); };
+  pilot.keepPaceWith(missile, isAboard, lead);
   pilot.steer(eDirection::None);
 }
 

@@ -1,6 +1,7 @@
 #include "walkthroughs/Stage4_2.h"
 
 #include "game/stages/chapter4/Stage4_2.h"
+#include "walkthroughs/Stick.h"
 
 namespace game::stage4_2 {
 namespace {
@@ -11,8 +12,7 @@ Stage4_2Layer* cellar(StagePilot& pilot) {
 
 /// In degrees clockwise from upright.
 void awaitStickAt(StagePilot& pilot, float bearing) {
-  pilot.surviveUntil(
-      [&] { return std::abs(std::remainder(cellar(pilot)->getStick1()->rotation() - bearing, 360)) < 5; });
+  awaitAngle(pilot, cellar(pilot)->getStick1(), -bearing);
 }
 
 void face(StagePilot& pilot, eDirection direction) {

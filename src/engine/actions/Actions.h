@@ -7,8 +7,9 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 
-// The vocabulary of scripts: king->run(sequence(delay(0.4f), call([this] { bow(); }), moveBy(0.3f, {-70,
-// 0}))); Every action reads its starting state when its turn comes, not when it is built.
+// The vocabulary of scripts. Every action reads its starting state when its turn comes, not when it is built.
+//
+//   door->run(sequence(delay(0.4f), call([this] { creak(); }), moveBy(0.3f, {-70, 0})));
 
 namespace engine {
 
@@ -58,7 +59,7 @@ std::vector<std::string> numbered(std::string_view pattern, int first, int last)
 
 Action sequence(std::vector<Action> steps);
 Action together(std::vector<Action> parts);
-Action repeat(Action action, int times);
+Action repeat(const Action& action, int times);
 Action forever(Action action);
 
 template <class... Rest>

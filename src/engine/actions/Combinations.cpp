@@ -44,7 +44,7 @@ Action sequence(std::vector<Action> steps) {
           }};
 }
 
-Action repeat(Action action, int times) {
+Action repeat(const Action& action, int times) {
   return sequence(std::vector(std::max(times, 0), action));
 }
 

@@ -37,7 +37,6 @@ class Director {
   /// While the animation is stopped, `step` does nothing.
   void stopAnimation() { animating_ = false; }
   void startAnimation() { animating_ = true; }
-  bool isAnimating() const { return animating_; }
   /// Asks the host to close the application.
   void end() { ended_ = true; }
   bool hasEnded() const { return ended_; }

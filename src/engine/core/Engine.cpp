@@ -12,7 +12,7 @@
 namespace engine {
 
 struct Engine::Parts {
-  explicit Parts(const Platform& host) : platform(host) {}
+  explicit Parts(Platform host) : platform(std::move(host)) {}
 
   Platform platform;
   Random random;

@@ -10,8 +10,8 @@ int nextId() {
 
 }  // namespace
 
-Texture::Texture(std::string name, const std::filesystem::path& file, Size size)
-    : name_(std::move(name)), file_(file), id_(nextId()), size_(size) {}
+Texture::Texture(std::string name, std::filesystem::path file, Size size)
+    : name_(std::move(name)), file_(std::move(file)), id_(nextId()), size_(size) {}
 
 std::filesystem::path Texture::file(int density) const {
   return density == 1 ? file_ : file_.parent_path() / "2x" / file_.filename();

@@ -11,7 +11,7 @@ namespace engine {
 /// A loaded picture file. `Assets` makes them, one for each file.
 class Texture : public Object {
  public:
-  Texture(std::string name, const std::filesystem::path& file, Size size);
+  Texture(std::string name, std::filesystem::path file, Size size);
 
   const std::string& name() const { return name_; }
   /// Never used again, even when this texture has gone.

@@ -3,7 +3,7 @@
 namespace engine {
 
 Label* Label::create(std::string_view text, float fontSize, std::string_view font) {
-  Label* label = make<Label>();
+  auto* label = make<Label>();
   label->setFont(font);
   label->setFontSize(fontSize);
   label->setText(text);

@@ -34,7 +34,7 @@ Rect middleThird(Size size) {
 }  // namespace
 
 NineSlice* NineSlice::create(std::string_view file, Rect capInsets) {
-  NineSlice* slice = make<NineSlice>();
+  auto* slice = make<NineSlice>();
   slice->setCapInsets(capInsets);
   return slice->setPicture(file) ? slice : nullptr;
 }

@@ -103,7 +103,6 @@ class Node : public Object {
   Node* parent() const { return parent_; }
   /// In draw order. Copy the list before adding, removing or reordering in a loop over it.
   const std::vector<Ref<Node>>& children() const { return children_; }
-  const std::vector<Ref<Node>>& protectedChildren() const { return protectedChildren_; }
   /// The first child, ordinary or protected, with that tag, if it is a `T`.
   template <class T = Node>
   T* childByTag(int tag) const {

@@ -116,18 +116,6 @@ TileMap::TileMap(std::shared_ptr<const TmxFile> file, Texture* tileSet) : file_(
   }
 }
 
-int TileMap::columns() const {
-  return file_->columns;
-}
-
-int TileMap::rows() const {
-  return file_->rows;
-}
-
-Size TileMap::tileSize() const {
-  return file_->tileSet.tileSize;
-}
-
 TileLayer* TileMap::layer(std::string_view name) const {
   const auto found = std::ranges::find_if(layers_, [&](TileLayer* layer) { return layer->name() == name; });
   return found == layers_.end() ? nullptr : found->get();

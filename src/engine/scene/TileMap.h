@@ -55,10 +55,6 @@ class TileMap : public Node {
   static TileMap* create(std::string_view file);
   TileMap(std::shared_ptr<const TmxFile> file, Texture* tileSet);
 
-  int columns() const;
-  int rows() const;
-  Size tileSize() const;
-
   /// Null if there is none. A layer is still found after it has moved to another parent.
   TileLayer* layer(std::string_view name) const;
   /// Empty if the tile has no such property.

@@ -14,7 +14,7 @@ class Renderer;
 class Typeface;
 
 enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Center, Bottom };
+enum class VAlign { Top, Center };
 
 /// Text broken into lines, with a place for every character. It is the same at every screen density.
 class TextLayout {

@@ -20,26 +20,18 @@ constexpr Size kViewSize{506, 236};
 constexpr Size kCellSize{190, 90};
 constexpr Size kCellGap{70, 20};
 constexpr float kLeftMargin = 26;
-constexpr std::string_view kNumeralFont = "AgencyFB-Bold.ttf";
 
 /// The records take the first slot, and the clear button the last.
 float getScrollContentHeight() {
-  const auto rows = static_cast<float>((AchievementManager::getAllAchivementID().size() + 2) / 2);
+  const int rows = static_cast<int>(AchievementManager::getAllAchivementID().size() + 2) / 2;
   return rows * kCellSize.height + (rows - 1) * kCellGap.height + 100;
 }
 
 Vec2 slotCentre(int slot) {
-  const auto row = static_cast<float>(slot / 2);
-  const auto column = static_cast<float>(slot % 2);
+  const int row = slot / 2;
+  const int column = slot % 2;
   return {kLeftMargin + kCellSize.width / 2 + column * (kCellSize.width + kCellGap.width),
           getScrollContentHeight() - 20 - kCellSize.height / 2 - row * (kCellSize.height + kCellGap.height)};
-}
-
-Label* addLabel(Node* parent, std::string_view text, std::string_view font, float fontSize, Vec2 centre) {
-  auto* label = MyLabelTTF::create(text, font, fontSize);
-  label->setPosition(centre);
-  parent->addChild(label, 1);
-  return label;
 }
 
 GameObject* addAvatar(Node* cell, std::string_view id) {

@@ -8,6 +8,8 @@
 #include "game/objects/GameObject.h"
 #include "game/services/LocalizeManager.h"
 #include "game/stage/StageMap.h"
+#include "game/widgets/ButtonStyles.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyButton.h"
 
 namespace game {
@@ -18,7 +20,6 @@ constexpr int kProloguePage = 0;
 constexpr int kLastPage = ConfigManager::BIG_STAGE_COUNT;
 constexpr int kBoxesPerRow = 3;
 constexpr int kLockedOpacity = 50;
-constexpr int kDimArrowOpacity = 100;
 
 Vec2 pageOrigin(int page) {
   return {static_cast<float>(page - 1) * kPageSize.width, 0};
@@ -30,12 +31,6 @@ int takeStartPage() {
   if (std::exchange(*isFirstOpening, false)) page = StageMap::furthestUnlockedStage().big;
   page = std::clamp(page, kProloguePage, kLastPage);
   return page;
-}
-
-void setArrowUsable(MyButton* arrow, bool usable) {
-  arrow->stopAllActions();  // Or its fade-in would light it up again.
-  arrow->setTouchEnabled(usable);
-  arrow->setOpacity(usable ? 255 : kDimArrowOpacity);
 }
 
 }  // namespace
@@ -122,8 +117,7 @@ void StageSelectLayer::show(bool animated) {
   for (MyButton* arrow : {moveLeftBtn_.get(), moveRightBtn_.get()}) {
     arrow->setVisible(true);
     if (!animated || !arrow->isTouchEnabled()) continue;
-    arrow->setOpacity(0);
-    arrow->run(fadeIn(1));
+    fadeInFromNothing(arrow, 1);
   }
 }
 

@@ -50,10 +50,6 @@ bool Contact::liesBelow(float y) const {
   return pointCount > 0 && std::max(points[0].y, points[pointCount - 1].y) < y;
 }
 
-bool Contact::liesAbove(float y) const {
-  return pointCount > 0 && std::min(points[0].y, points[pointCount - 1].y) > y;
-}
-
 void Contact::disable() const {
   if (live_) live_->SetEnabled(false);
 }

@@ -27,9 +27,8 @@ class Contact {
   bool isFromAbove() const { return normal.y < 0; }
   bool isFromBelow() const { return normal.y > 0; }
   bool isFromSide() const { return normal.y == 0; }
-  /// Whether they touch, and only below, or only above, the height `y` in pixels.
+  /// Whether they touch, and only below the height `y` in pixels.
   bool liesBelow(float y) const;
-  bool liesAbove(float y) const;
 
   /// Lets the two pass through each other in this step. Does nothing on a detached copy.
   void disable() const;

@@ -119,6 +119,11 @@ void GameObject::forceUpdateBox2dTransformByNode() {
   if (body) body->SetTransform(toMetres(position()), bodyAngleOf(*this));
 }
 
+void GameObject::moveWithBody(Vec2 centre) {
+  setPosition(centre);
+  forceUpdateBox2dTransformByNode();
+}
+
 Vec2 GameObject::getSpeed() const {
   return body ? Vec2{body->GetLinearVelocity().x, body->GetLinearVelocity().y} : Vec2{};
 }

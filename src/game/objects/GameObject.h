@@ -67,10 +67,11 @@ class GameObject : public Sprite, public CooBase {
   void setSensor(bool sensor);
   void setFriction(float friction);
   void setGravityScale(float scale);
-  /// These three not from inside a contact callback.
+  /// These four not from inside a contact callback.
   void setBodyType(BodyType type);
   void setFixedRotation(bool fixed);
   void forceUpdateBox2dTransformByNode();
+  void moveWithBody(Vec2 centre);
 
   Vec2 getSpeed() const;
   void setSpeed(Vec2 speed);

@@ -39,7 +39,6 @@ class Player : public Creature {
   const Action& getIdleAction() const { return idleAction_; }
   const Action& getWalkAction() const { return walkAction_; }
   const Action& getJumpAction() const { return jumpAction_; }
-  const Action& getDeadAction() const { return deadAction_; }
   const Action& getDeadWithFallAction() const { return deadWithFallAction_; }
   const Action& getStartupAttackAction() const { return startupAttackAction_; }
   float getJumpVelocity() const { return jumpVelocity_; }

@@ -67,9 +67,7 @@ void UnknownBrick::showUsed() {
 void UnknownBrick::showCaption() {
   if (labelText.empty()) return;
   if (!label_) {
-    label_ = MyLabelTTF::create("", "", 24);
-    label_->setPosition(getCenter());
-    addChild(label_, 1);
+    label_ = addLabel(this, "", "", 24, getCenter());
   }
   label_->setText(labelText);
 }

@@ -5,6 +5,7 @@
 #include "game/services/LocalizeManager.h"
 #include "game/util/CooUtil.h"
 #include "game/widgets/ButtonStyles.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyLabelTTF.h"
 #include "game/widgets/MyLayerColor.h"
 
@@ -25,8 +26,7 @@ constexpr float kBarBorder = 2;
 
 void addFadingIn(Node* parent, Node* child, int z) {
   parent->addChild(child, z);
-  child->setOpacity(0);
-  child->run(fadeIn(0.5f));
+  fadeInFromNothing(child, 0.5f);
 }
 
 /// Where step number `index` of the chase leads from `from`, for a centre that stays inside `range`.
@@ -76,7 +76,8 @@ void EncourageGame::initQuestion() {
   auto* progressPrefix = MyLabelTTF::create(localized("PROMPT_PROGRESS_PREFIX"), "", 20);
   progressPrefix->setLeftTopPostion({question->getMinX(), question->getMinY() - 2});
   addFadingIn(this, progressPrefix, 1);
-  initProgressBar({progressPrefix->getMaxX() + 3, progressPrefix->getMinY()}, question->width() - progressPrefix->width() - 10);
+  initProgressBar({progressPrefix->getMaxX() + 3, progressPrefix->getMinY()},
+                  question->width() - progressPrefix->width() - 10);
 }
 
 // The bar fills with black as its white inside shrinks to the right.

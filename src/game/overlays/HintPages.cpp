@@ -4,6 +4,8 @@
 
 #include "game/objects/GameObject.h"
 #include "game/util/StringUtil.h"
+#include "game/widgets/ButtonStyles.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyLabelTTF.h"
 
 namespace game {
@@ -11,11 +13,6 @@ namespace {
 
 constexpr int kControlsZ = 11;
 constexpr float kScreenMargin = 15;
-
-void setAvailable(MyButton* arrow, bool available) {
-  arrow->setTouchEnabled(available);
-  arrow->setOpacity(available ? 255 : 100);
-}
 
 }  // namespace
 
@@ -38,8 +35,7 @@ void HintPages::initPictures(const std::vector<std::string>& pictures) {
   for (Vec2 middle = size().middle(); const std::string& file : pictures) {
     if (auto* picture = GameObject::create(file, scrollLayer_->container(), 1)) {
       picture->setPosition(middle);
-      picture->setOpacity(0);
-      picture->run(fadeIn(0.8f));
+      fadeInFromNothing(picture, 0.8f);
     }
     middle.x += width();
   }
@@ -74,8 +70,8 @@ void HintPages::dirClicked(int step) {
 }
 
 void HintPages::refreshControls() {
-  setAvailable(leftBtn_, page_ > 0);
-  setAvailable(rightBtn_, page_ < count_ - 1);
+  setArrowUsable(leftBtn_, page_ > 0);
+  setArrowUsable(rightBtn_, page_ < count_ - 1);
   percentInfo_->setText(fillIn("%d/%d", page_ + 1, count_));
 }
 

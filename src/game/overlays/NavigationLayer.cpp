@@ -5,6 +5,7 @@
 #include "game/app/ConfigManager.h"
 #include "game/objects/GameObject.h"
 #include "game/services/LocalizeManager.h"
+#include "game/util/Hook.h"
 #include "game/widgets/ButtonStyles.h"
 #include "game/widgets/MyLabelTTF.h"
 #include "game/widgets/Panels.h"
@@ -21,13 +22,6 @@ constexpr float kTextMiddleY = 125;
 constexpr float kTextRight = 445;
 constexpr float kGapBelowLead = 15;
 constexpr float kQuoteOverhang = 9;
-
-MyLabelTTF* addLabel(Node* parent, std::string_view text, std::string_view font, float size, Vec2 position) {
-  auto* label = MyLabelTTF::create(text, font, size);
-  label->setPosition(position);
-  parent->addChild(label, 1);
-  return label;
-}
 
 }  // namespace
 
@@ -64,7 +58,7 @@ void NavigationLayer::initMedal() {
   auto* medal = addPicture("NavigationLayer_medal.png", {124, 114});
   const float middle = medal->width() / 2;
   addLabel(medal, localized("NAVIGATION_IQ"), "", 16, {middle, 21});
-  iqCountLabel_ = addLabel(medal, std::to_string(kStartingIQ), "AgencyFB-Bold.ttf", 50, {middle, 65});
+  iqCountLabel_ = addLabel(medal, std::to_string(kStartingIQ), kNumeralFont, 50, {middle, 65});
 }
 
 void NavigationLayer::initPoem() {
@@ -152,13 +146,13 @@ void NavigationLayer::setButtonsTouchable(bool touchable) {
   for (MyButton* button : {mainBtn_, homeBtn_, shareBtn_}) button->setTouchEnabled(touchable);
 }
 
-void NavigationLayer::leaveBy(Callback callback) {
+void NavigationLayer::leaveBy(const Callback& callback) {
   hide();
-  if (callback) callback();
+  callHook(callback);
 }
 
 void NavigationLayer::shareClicked() {
-  if (shareClicked_) shareClicked_();
+  callHook(shareClicked_);
 }
 
 }  // namespace game

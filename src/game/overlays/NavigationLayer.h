@@ -74,7 +74,7 @@ class NavigationLayer : public Layer {
   MyButton* addSmallButton(std::string_view file, float x, Callback clicked);
   void adjustRightContentPosition();
   void setButtonsTouchable(bool touchable);
-  void leaveBy(Callback callback);
+  void leaveBy(const Callback& callback);
 
   Ref<Veil> blackLayer_;
   Ref<GameObject> mainFrame_;

@@ -8,6 +8,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizeManager.h"
 #include "game/util/MiscUtil.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/Finger.h"
 #include "game/widgets/MyLabelTTF.h"
 #include "game/widgets/MyScale9Sprite.h"
@@ -33,9 +34,7 @@ void slideBoard(Node* board, float y) {
 }  // namespace
 
 bool PongGame::init() {
-  gameDescLbl_ = MyLabelTTF::create("", "", 20);
-  gameDescLbl_->setPosition({host().centreX(), 260});
-  addChild(gameDescLbl_, 1);
+  gameDescLbl_ = addLabel(this, "", "", 20, {host().centreX(), 260});
   addPicture("PromptLayer_game_sep.png", {host().centreX(), kCourtMiddle});
   aiBoard_ = addBoard();
   playerBoard_ = addBoard();
@@ -141,9 +140,7 @@ void PongGame::ballReachesPlayer() {
 }
 
 void PongGame::explode() {
-  auto* explosion = addPicture("PrompaLayer_explosion.png", playerBoard_->position(), 4);
-  explosion->setScale(0.1f);
-  explosion->run(sequence(scaleTo(0.4f, 1), delay(2), removeSelf()));
+  game::explode(this, playerBoard_->position(), 4);
   ball_->setOpacity(0);
   playerBoard_->setVisible(false);
   playEffect("Audio_bomb.mp3");

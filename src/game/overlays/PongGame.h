@@ -20,7 +20,6 @@ class PongGame : public HintGame {
   GameObject* getBall() const { return ball_; }
   MyScale9Sprite* getPlayerBoard() const { return playerBoard_; }
   bool isBomb() const { return kind_ == Kind::Bomb; }
-  int getTimeLeft() const { return timeLeft_; }
 
  private:
   enum class Kind { Ball, Bomb };

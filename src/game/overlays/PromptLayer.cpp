@@ -134,9 +134,7 @@ void PromptLayer::initBtns() {
 void PromptLayer::initShareBadge() {
   auto* badge = GameObject::create("PromptLayer_btn_circle.png", shareBtn_, 1);
   badge->setPosition({121, 52});
-  auto* shareCountLbl = MyLabelTTF::create(std::to_string(kShares.left()), "", 18);
-  shareCountLbl->setPosition(badge->getCenter());
-  badge->addChild(shareCountLbl, 1);
+  addLabel(badge, std::to_string(kShares.left()), "", 18, badge->getCenter());
 }
 
 void PromptLayer::initWin32Keyboard() {

@@ -47,10 +47,11 @@ std::string LocalizeManager::getStringByKey(std::string_view key) const {
 
 std::string LocalizeManager::makeResourceFileName(std::string_view file) const {
   if (file.empty() || !isChinese()) return std::string(file);
-  const std::string chinese = withSuffix(file, "_zh");
-  const std::string traditional = withSuffix(chinese, "_tw");
+  std::string chinese = withSuffix(file, "_zh");
+  std::string traditional = withSuffix(chinese, "_tw");
   if (isTraditionalChinese() && assets().exists(traditional)) return traditional;
-  return assets().exists(chinese) ? chinese : std::string(file);
+  if (assets().exists(chinese)) return chinese;
+  return std::string(file);
 }
 
 LocalizeManager::DeviceLanguage LocalizeManager::getCurrentLanguage() const {

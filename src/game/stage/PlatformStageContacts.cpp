@@ -47,7 +47,7 @@ void PlatformStageLayer::knock(AnyBrick* brick) {
   doJob([brick = Ref(brick)] { brick->shakeIfNeeded(); });
 }
 
-void PlatformStageLayer::playerWithPropsBeginContactCallback(GameObject* prop, const Contact& contact) {
+void PlatformStageLayer::knockOrTrigger(GameObject* prop, const Contact& contact) {
   if (auto* questionBrick = dynamic_cast<UnknownBrick*>(prop)) {
     if (isKnock(questionBrick, contact)) knock(questionBrick);
   } else if (auto* brick = dynamic_cast<Brick*>(prop)) {
@@ -55,6 +55,10 @@ void PlatformStageLayer::playerWithPropsBeginContactCallback(GameObject* prop, c
   } else if (auto* sensor = dynamic_cast<SensorObject*>(prop)) {
     if (!std::exchange(sensor->isTriggered, true) && sensor->onTrigger) doJob(sensor->onTrigger);
   }
+}
+
+void PlatformStageLayer::playerWithPropsBeginContactCallback(GameObject* prop, const Contact& contact) {
+  knockOrTrigger(prop, contact);
   if (!prop->onPlayerBeginContact) return;
   // Box2D may have freed the contact by the time the job runs.
   doJob([prop = Ref(prop), contact = contact.detached()] { callHook(prop->onPlayerBeginContact, contact); });

@@ -167,6 +167,7 @@ class PlatformStageLayer : public BaseStageLayer, public DPadDelegate {
   void playerWithPropsBeginContactCallback(GameObject* prop, const Contact& contact);
   void playerWithPropsPreSolveCallback(GameObject* prop, const Contact& contact);
   void playerWithPropsEndContactCallback(GameObject* prop, const Contact& contact);
+  void knockOrTrigger(GameObject* prop, const Contact& contact);
   template <class AnyBrick>
   void knock(AnyBrick* brick);
 

@@ -7,6 +7,7 @@
 #include "game/stage/PlatformStageLayer.h"
 #include "game/stage/PlatformStageScene.h"
 #include "game/util/StringUtil.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
@@ -116,9 +117,7 @@ std::vector<GameObject*> PlatformStageLayer::makeDynamicGroundT(Rect rect, std::
       piece->createBox2dObjectWithEdgeShape(getWorld());
       batch->addChild(piece, 10);
       applyUpdate(piece);
-      if (!fadeIn) continue;
-      piece->setOpacity(0);
-      piece->run(engine::fadeIn(0.5f));
+      if (fadeIn) fadeInFromNothing(piece, 0.5f);
     }
   }
   return pieces;

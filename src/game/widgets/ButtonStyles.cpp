@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr float kDialogButtonFontSize = 24;
+constexpr int kDimArrowOpacity = 100;
 
 }  // namespace
 
@@ -42,6 +43,19 @@ MyButton* makeSmallButton(std::string_view title, std::function<void()> clicked)
   button->mySetTitleText(title);
   button->setClickedFunc(std::move(clicked));
   return button;
+}
+
+MyButton* addActionButton(Node* layer, std::string_view picture, int z) {
+  auto* button = MyButton::create(picture);
+  button->setRightBottomPostion({visibleSize().width - 8, 3});
+  layer->addChild(button, z);
+  return button;
+}
+
+void setArrowUsable(MyButton* arrow, bool usable) {
+  arrow->stopAllActions();  // Or a fade-in would light it up again.
+  arrow->setTouchEnabled(usable);
+  arrow->setOpacity(usable ? 255 : kDimArrowOpacity);
 }
 
 }  // namespace game

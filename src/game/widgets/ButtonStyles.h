@@ -24,4 +24,10 @@ float dialogButtonWidth(std::string_view title);
 /// The 86 by 42 button for a corner of the screen ("Skip", say). A long title widens it.
 MyButton* makeSmallButton(std::string_view title, std::function<void()> clicked);
 
+/// A stage's own button, in the corner where other stages have the jump button.
+MyButton* addActionButton(Node* layer, std::string_view picture, int z);
+
+/// A page-turning arrow with nowhere to go is dim, and takes no touches.
+void setArrowUsable(MyButton* arrow, bool usable);
+
 }  // namespace game

@@ -29,4 +29,12 @@ bool MyLabelTTF::touchBegan(const Touch& touch) {
   return true;
 }
 
+MyLabelTTF* addLabel(Node* parent, std::string_view text, std::string_view font, float fontSize,
+                     Vec2 centre) {
+  auto* label = MyLabelTTF::create(text, font, fontSize);
+  label->setPosition(centre);
+  parent->addChild(label, 1);
+  return label;
+}
+
 }  // namespace game

@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// Tall figures, for counters.
+inline constexpr std::string_view kNumeralFont = "AgencyFB-Bold.ttf";
+
 /// The game's label: black until it is coloured.
 class MyLabelTTF : public Label, public CooBase {
  public:
@@ -32,5 +35,8 @@ class MyLabelTTF : public Label, public CooBase {
   std::function<void(MyLabelTTF*)> touchedFunc_;
   bool isListening_ = false;
 };
+
+/// One line, just in front of `parent`.
+MyLabelTTF* addLabel(Node* parent, std::string_view text, std::string_view font, float fontSize, Vec2 centre);
 
 }  // namespace game

@@ -27,12 +27,12 @@ std::string_view localeName() {
 }
 
 bool writesTraditionalChinese(std::string_view name) {
-  const auto has = [name](std::string_view mark) { return name.find(mark) != name.npos; };
+  const auto has = [name](std::string_view mark) { return name.find(mark) != std::string_view::npos; };
   return !has("Hans") && std::ranges::any_of(std::array{"Hant", "TW", "HK", "MO"}, has);
 }
 
 fs::path dataFolder() {
-  if (const fs::path chosen = environment("XDG_DATA_HOME"); chosen.is_absolute()) return chosen;
+  if (fs::path chosen = environment("XDG_DATA_HOME"); chosen.is_absolute()) return chosen;
   const fs::path home = environment("HOME");
   return home.empty() ? home : home / ".local/share";
 }
@@ -59,7 +59,7 @@ fs::path settingsFile() {
 
 fs::path findAssetFolder() {
   std::error_code error;
-  const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
+  fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
   if (!fs::is_directory(folder, error) || fs::is_empty(folder, error)) {
     throw StartError("no assets in " + folder.string() + "; ./run.sh builds them");
   }

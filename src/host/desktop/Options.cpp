@@ -23,7 +23,7 @@ int parseSide(std::string_view text) {
 void parseSize(std::string_view text, Options& options) {
   const std::size_t cross = text.find('x');
   options.width = parseSide(text.substr(0, cross));
-  options.height = cross == text.npos ? 0 : parseSide(text.substr(cross + 1));
+  options.height = cross == std::string_view::npos ? 0 : parseSide(text.substr(cross + 1));
   if (!options.width || !options.height) {
     throw StartError(fmt::format("--size needs a size such as 1280x768, not '{}'", text));
   }

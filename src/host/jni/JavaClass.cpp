@@ -31,7 +31,8 @@ class JavaClass::Call {
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
   ~Call() {
-    if (env) env->ExceptionClear();
+    if (!env) return;
+    env->ExceptionClear();
     if (hasFrame_) env->PopLocalFrame(nullptr);
     if (hasAttached_) vm_->DetachCurrentThread();
   }
@@ -64,7 +65,7 @@ class JavaClass::Call {
 
 JavaClass::JavaClass(JNIEnv* env, const char* name) {
   env->GetJavaVM(&vm_);
-  const jclass found = env->FindClass(name);
+  jclass found = env->FindClass(name);
   if (clearException(env)) return;
   class_ = static_cast<jclass>(env->NewGlobalRef(found));
   env->DeleteLocalRef(found);
@@ -76,7 +77,7 @@ void JavaClass::call(const char* method) const {
 
 void JavaClass::call(const char* method, std::string_view argument) const {
   const Call call{*this, method, "(Ljava/lang/String;)V"};
-  if (const jstring text = call.argument(argument)) call.env->CallStaticVoidMethod(class_, call.method, text);
+  if (jstring text = call.argument(argument)) call.env->CallStaticVoidMethod(class_, call.method, text);
 }
 
 bool JavaClass::ask(const char* method) const {
@@ -86,9 +87,9 @@ bool JavaClass::ask(const char* method) const {
 
 std::string JavaClass::ask(const char* method, std::string_view argument) const {
   const Call call{*this, method, "(Ljava/lang/String;)Ljava/lang/String;"};
-  const jstring text = call.argument(argument);
+  jstring text = call.argument(argument);
   if (!text) return {};
-  const jobject answer = call.env->CallStaticObjectMethod(class_, call.method, text);
+  jobject answer = call.env->CallStaticObjectMethod(class_, call.method, text);
   return clearException(call.env) ? std::string() : toString(call.env, static_cast<jstring>(answer));
 }
 

@@ -7,10 +7,6 @@ namespace {
 
 constexpr StageIndex kStage{1, 2};
 
-void runOn(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 void waitUnderTheBoard(StagePilot& pilot) {
   pilot.walkTo(410);
 }
@@ -59,7 +55,7 @@ void throwTheSwitchBackTooLate(StagePilot& pilot) {
 const Trap kTraps[] = {
     {"OpeningSlime", kStage, {}, {}, "Audio_sting.mp3", Start::Hurried},
     {"Board", kStage, {}, waitUnderTheBoard, "Audio_shit_fly.mp3", Start::Hurried},
-    {"FloorAhead", kStage, {}, runOn, "Pt_rt.png", Start::Hurried},
+    {"FloorAhead", kStage, {}, runRight, "Pt_rt.png", Start::Hurried},
     {"FloorBehind", kStage, {}, backAwayFromTheBoard, "Pt_rt.png", Start::Hurried},
     {"BrickAboveTheStart", kStage, {}, leapBackToTheStart, "UnknownBrickOver.png", Start::Hurried},
     {"BreakingBrick", kStage, {}, lingerOnTheBrick, "Cloud_0_cute.png", Start::Hurried},
@@ -130,7 +126,7 @@ TEST(Stage1_2, AchievementFFF) {
   StagePilot pilot(kStage);
   stage1_2::playToTheSwitch(pilot);
   EXPECT_FALSE(AchievementManager::isAccomplished("FFF"));
-  runOn(pilot);
+  runRight(pilot);
   pilot.awaitFail();
   EXPECT_TRUE(AchievementManager::isAccomplished("FFF"));
 }

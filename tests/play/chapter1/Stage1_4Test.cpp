@@ -9,10 +9,6 @@ namespace {
 constexpr StageIndex kStage{1, 4};
 constexpr Vec2 kCheckpoint{1800, 120};
 
-void runLeft(StagePilot& pilot) {
-  pilot.steer(eDirection::Left);
-}
-
 void trustTheFrame(StagePilot& pilot) {
   stage1_4::shelterOnTheBricks(pilot);
   pilot.seconds(8);

@@ -19,10 +19,6 @@ void placeArmedHero(StagePilot& pilot, Vec2 corner) {
   placeHero(pilot, corner);
 }
 
-void walkOn(StagePilot& pilot) {
-  pilot.steer(eDirection::Right);
-}
-
 void jumpAtTheBoy(StagePilot& pilot) {
   pilot.runRightUntil(745);
   pilot.jump();
@@ -45,7 +41,7 @@ void shootAndWalkOn(StagePilot& pilot) {
   placeHero(pilot, kBeyondThePit);
   pilot.walkTo(1950);
   fire(pilot);
-  walkOn(pilot);
+  runRight(pilot);
 }
 
 void fleeOverThePit(StagePilot& pilot) {
@@ -58,7 +54,7 @@ const Trap kTraps[] = {
     {"BoyUpstairs", kStage, Vec2{560, 120}, changeFloors, "Slime_laugh.png"},
     {"ReflectedBullet", kStage, kAtTheGun, shootTheBoy, "Audio_laugh.mp3"},
     {"Cloud", kStage, Vec2{1046, 264}, [](StagePilot& pilot) { pilot.jump(); }, "Cloud_0_bad.png"},
-    {"StickSpeedsUp", kStage, Vec2{1324, 120}, walkOn, "Audio_shit_fly.mp3"},
+    {"StickSpeedsUp", kStage, Vec2{1324, 120}, runRight, "Audio_shit_fly.mp3"},
     {"BulletproofBeast", kStage, kAtTheGun, shootAndWalkOn, "Cnm_emoji_angry.png"},
     {"FallingBank", kStage, kBeyondThePit, fleeOverThePit, "Pt_rt.png"},
 };

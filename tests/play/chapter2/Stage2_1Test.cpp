@@ -35,10 +35,8 @@ void dropThroughTheWall(StagePilot& pilot) {
 
 void jumpFromTheEndOfTheRide(StagePilot& pilot) {
   const Node* platform = pilot.pictures("Float_120.png").back();
-  pilot.surviveUntil([&] {
-    pilot.steerFor(platform->x() + 45);
-    return platform->x() > 1808;
-  });
+  const auto isAtTheEnd = [&] { return platform->x() > 1808; };
+  pilot.keepPaceWith(platform, isAtTheEnd, 45);
   jumpRight(pilot);
 }
 

@@ -9,10 +9,6 @@ namespace {
 constexpr StageIndex kStage{3, 2};
 constexpr Vec2 kAtTheWing{2256, 120};
 
-void runLeft(StagePilot& pilot) {
-  pilot.steer(eDirection::Left);
-}
-
 void flyBareheaded(StagePilot& pilot) {
   placeHero(pilot, {600, 120});
   pilot.runLeftUntil(512);

@@ -80,7 +80,7 @@ class MixerDevice final : public AudioDevice {
  public:
   MixerDevice(std::unique_ptr<Output> output, const fs::path& folder)
       : output_(std::move(output)),
-        decoder_([this, folder](std::stop_token stop) { decodeAhead(folder, stop); }) {}
+        decoder_([this, folder](const std::stop_token& stop) { decodeAhead(folder, stop); }) {}
 
   bool preloadEffect(const fs::path& file) override { return effect(file) != nullptr; }
 

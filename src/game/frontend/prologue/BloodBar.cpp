@@ -48,7 +48,7 @@ void BloodBar::refreshBloodBar(int health) {
   inner_->run(tween(0.5f, inner_->width(), target, [this](float length) { setFill(length); }));
 }
 
-void BloodBar::listenForDrags(std::function<bool()> allowed, std::function<void()> emptied) {
+void BloodBar::listenForDrags(const std::function<bool()>& allowed, std::function<void()> emptied) {
   const auto grab = [this, allowed](const Touch& touch) {
     return allowed() && Rect::around(pointAt(inner_->width()), kGrip).contains(touch.location);
   };

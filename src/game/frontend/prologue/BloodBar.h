@@ -24,7 +24,7 @@ class BloodBar : public NineSlice {
   /// The fill takes a moment to follow.
   void refreshBloodBar(int health);
   /// Lets a finger pull the end of the fill for as long as `allowed` says so.
-  void listenForDrags(std::function<bool()> allowed, std::function<void()> emptied);
+  void listenForDrags(const std::function<bool()>& allowed, std::function<void()> emptied);
 
   /// The point of the bar's middle line that is `length` from the time box, in the world.
   Vec2 pointAt(float length) const { return toWorld({mirrored(length), height() / 2}); }

@@ -1,11 +1,14 @@
 #include "game/frontend/prologue/DuelSet.h"
 
 #include "game/stages/common/Cinema.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
 
 constexpr float kLetterboxHeight = 103;
+/// How far the wings and the ring of a rebirth rise.
+constexpr Vec2 kAscent{0, 100};
 /// Below this width a taunt is pushed down, clear of the restart button.
 constexpr float kNarrowScreen = 700;
 
@@ -13,10 +16,6 @@ GameObject* addPart(GameObject* body, std::string_view file, int z) {
   auto* part = GameObject::create(file, body, z);
   part->setPosition(body->getCenter());
   return part;
-}
-
-Action ascend() {
-  return sequence(together(moveBy(2, {0, 100}), fadeOut(2)), removeSelf());
 }
 
 }  // namespace
@@ -135,7 +134,7 @@ void DuelSet::heroReborn(Action then) {
   for (const float direction : {1.f, -1.f}) releaseWing(beam->x(), direction);
   auto* ring = GameObject::create("PrologueDual_reborn_ring.png", this, kRebirthZ);
   ring->setPosition({beam->x(), 230});
-  ring->run(ascend());
+  ring->run(driftAway(2, kAscent));
 
   const Action getUp =
       animation({"PrologueDual_hero_fall_2.png", "PrologueDual_hero_fall_1.png", "PrologueDual_hero.png"}, 1);
@@ -154,7 +153,7 @@ void DuelSet::releaseWing(float x, float direction) {
   wing->setRotation(-20 * direction);
   wing->setPosition({x + direction * wing->width() / 2, 210});
   wing->run(forever(sequence(rotateBy(0.3f, 40 * direction), rotateBy(0.3f, -40 * direction))));
-  wing->run(ascend());
+  wing->run(driftAway(2, kAscent));
 }
 
 void DuelSet::walkHeroOff() {
@@ -166,8 +165,7 @@ void DuelSet::walkHeroOff() {
 void DuelSet::openMonsterEyes() {
   auto* eyes = GameObject::create("PrologueDual_monster_eye.png", this, kEyesZ);
   eyes->setPosition(monster()->position());
-  eyes->setOpacity(0);
-  eyes->run(fadeIn(1));
+  fadeInFromNothing(eyes, 1);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/frontend/prologue/Missile.h"
 
 #include "game/frontend/prologue/DuelSet.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ std::string nameOf(Pick pick) {
 
 Missile* Missile::add(DuelSet* set, Side thrower, Pick pick) {
   auto* missile = make<Missile>(thrower, pick);
-  missile->setPicture(missile->pictureOf(""));
+  missile->setPicture("Prologue_missile_" + nameOf(pick) + ".png");
   missile->myInit();
   const float x =
       thrower == Side::Hero ? set->hero()->x() + 65 : set->monster()->x() - 35 - missile->width() / 2;
@@ -23,22 +24,8 @@ Missile* Missile::add(DuelSet* set, Side thrower, Pick pick) {
 }
 
 void Missile::shatter() {
-  addShard("_lt", {-50, 50});
-  addShard("_rt", {50, 50});
-  addShard("_lb", {-50, -50});
-  addShard("_rb", {50, -50});
+  burstIntoQuarters(this);
   removeFromParent();
-}
-
-std::string Missile::pictureOf(std::string_view suffix) const {
-  return ("Prologue_missile_" + nameOf(pick_)).append(suffix).append(".png");
-}
-
-void Missile::addShard(std::string_view corner, Vec2 flight) {
-  auto* shard = GameObject::create(pictureOf(corner), parent(), z());
-  shard->setPosition(position());
-  shard->setScaleX(scaleX());
-  shard->run(sequence(together(moveBy(1, {flight.x * scaleX(), flight.y}), fadeOut(0.8f)), removeSelf()));
 }
 
 }  // namespace game

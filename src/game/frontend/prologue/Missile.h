@@ -32,9 +32,6 @@ class Missile : public GameObject {
   void shatter();
 
  private:
-  std::string pictureOf(std::string_view suffix) const;
-  void addShard(std::string_view corner, Vec2 flight);
-
   Side thrower_;
   Pick pick_;
 };

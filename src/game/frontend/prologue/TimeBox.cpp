@@ -8,15 +8,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kNumerals = "AgencyFB-Bold.ttf";
-
-MyLabelTTF* addLabel(Node* parent, std::string_view text, std::string_view font, float size, Vec2 place) {
-  auto* label = MyLabelTTF::create(text, font, size);
-  label->setPosition(place);
-  parent->addChild(label, 1);
-  return label;
-}
-
 MyButton* makeRestartButton(std::string_view title) {
   auto* button = MyButton::create("Button2.png");
   button->setCapInsets({18, 13, 56, 8});
@@ -31,7 +22,7 @@ MyButton* makeRestartButton(std::string_view title) {
 
 bool TimeBox::init() {
   setPicture("TimeBox.png");
-  timeLbl_ = addLabel(this, "", kNumerals, 40, size().middle() - Vec2{0, 4});
+  timeLbl_ = addLabel(this, "", kNumeralFont, 40, size().middle() - Vec2{0, 4});
   leftBloodBar_ = BloodBar::add(this, Side::Hero);
   rightBloodBar_ = BloodBar::add(this, Side::Monster);
   addIQPanel();
@@ -83,7 +74,7 @@ void TimeBox::addIQPanel() {
   separator->setPosition(size().middle());
   iqPanel_->addChild(separator);
   addLabel(iqPanel_, localized("PROLOGUE_IQ"), "Arial Bold", 16, {width() / 2, 52});
-  iqValue_ = addLabel(iqPanel_, std::to_string(displayedIQ_), kNumerals, 28, {width() / 2, 23});
+  iqValue_ = addLabel(iqPanel_, std::to_string(displayedIQ_), kNumeralFont, 28, {width() / 2, 23});
 }
 
 void TimeBox::showIQ(int iq) {

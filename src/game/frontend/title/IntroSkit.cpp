@@ -1,6 +1,7 @@
 #include "game/frontend/title/Skit.h"
 #include "game/frontend/title/Skits.h"
 #include "game/frontend/title/TitleFrame.h"
+#include "game/stages/common/Slimes.h"
 #include "game/widgets/MyButton.h"
 
 namespace game {
@@ -44,7 +45,7 @@ class IntroSkit : public Skit {
   }
 
   void slimeAttackAfterEndDrag() {
-    GameObject* hand = giveSword(slime_, 14);
+    GameObject* hand = giveSword(slime_, {25, 14});
     hand->setRotation(45);
     hand->run(sequence(delay(0.4f), easeExponentialIn(rotateTo(0.3f, 0)), heroDies(), delay(1), vanish(),
                        tell(slime_, showPicture("Slime_laugh.png")), delay(1.2f),

@@ -1,5 +1,7 @@
 #include "game/frontend/title/Skit.h"
 #include "game/frontend/title/Skits.h"
+#include "game/stages/common/Slimes.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
@@ -26,9 +28,7 @@ class LoveTriangleGag : public Skit {
     slime2_ = fadedIn(addSlime(midX()));
     slime2_->setScaleX(-1);
     slime2_->setNeedSyncChildOpacity(true);
-    auto* bow = GameObject::create("Slime_butterfly.png", slime2_, 1);
-    bow->setPosition({slime2_->width() / 2, slime2_->height() - 4});
-    bow->setOpacity(0);
+    giveButterfly(slime2_)->setOpacity(0);
   }
 
   void anim4SlimeBoyIn() {
@@ -37,8 +37,8 @@ class LoveTriangleGag : public Skit {
     flower_ = GameObject::create("FlowerForSlime.png", hand, -1);
     flower_->setAnchor({0.68f, 0});
     flower_->setPosition({6, 8});
-    auto* heart = GameObject::create("HeartBroken_1.png", slime_, 1, false);
-    heart->setPosition({slime_->width() / 2, slime_->height() + 15 + heart->height() / 2});
+    GameObject* heart = giveBrokenHeart(slime_);
+    heart->setVisible(false);
 
     slime_->run(sequence(slideTo(1.5f, slime2_->x() + 115), tell(heart, appear()),
                          cue(&LoveTriangleGag::dropFlower), delay(1), tell(hand, vanish()),
@@ -53,7 +53,7 @@ class LoveTriangleGag : public Skit {
 
   /// One cut from each side, and one from above.
   void anim4SlimeAttack() {
-    GameObject* sword = giveSword(slime_, 13);
+    GameObject* sword = giveSword(slime_);
     player_->setPicture("Player_attack_2_cute.png");
     const Vec2 hero = player_->position();
     const Action crossCuts = sequence(slideTo(0.5f, hero.x - 150), delay(0.3f), mirror(slime_),
@@ -66,19 +66,11 @@ class LoveTriangleGag : public Skit {
   }
 
   void anim4PlayerBroken() {
-    scatter("lt", {-50, 50});
-    scatter("rt", {50, 50});
-    scatter("lb", {-50, -50});
-    scatter("rb", {50, -50});
+    burstIntoQuarters(player_);
     player_->setVisible(false);
     const Action laugh = showPicture("Slime_laugh.png");
     slime2_->run(sequence(delay(1.5f), tell(slime_, laugh), laugh, mirror(slime2_, false), delay(1.5f),
                           cue(&LoveTriangleGag::anim4BeginLove)));
-  }
-
-  void scatter(const std::string& quarter, Vec2 offset) {
-    addProp("Player_attack_2_cute_" + quarter + ".png", player_->position(), player_->z())
-        ->run(sequence(together(moveBy(1, offset), fadeOut(0.8f)), removeSelf()));
   }
 
   void anim4BeginLove() {

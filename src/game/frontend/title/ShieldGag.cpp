@@ -1,5 +1,6 @@
 #include "game/frontend/title/Skit.h"
 #include "game/frontend/title/Skits.h"
+#include "game/stages/common/Slimes.h"
 
 namespace game {
 namespace {
@@ -24,8 +25,7 @@ class ShieldGag : public Skit {
 
   void raiseShield() {
     slime_->setPicture("Slime_pray.png");
-    shield_ = GameObject::create("ShieldForSlime.png", slime_, 1);
-    shield_->setPosition({-10, 25});
+    shield_ = giveShield(slime_);
     shield_->setScale(0);
     shield_->run(scaleTo(0.3f, 1));
   }
@@ -41,6 +41,8 @@ class ShieldGag : public Skit {
 
 }  // namespace
 
-Skit* beginAnim1() { return make<ShieldGag>(); }
+Skit* beginAnim1() {
+  return make<ShieldGag>();
+}
 
 }  // namespace game

@@ -29,13 +29,6 @@ GameObject* Skit::addProp(std::string_view picture, Vec2 centre, int z) {
   return prop;
 }
 
-GameObject* Skit::giveSword(Slime* slime, float height) {
-  auto* hand = GameObject::create("Slime_hand_with_sword.png", slime, 1);
-  hand->setAnchor({0.92f, 0.5f});
-  hand->setPosition({25, height});
-  return hand;
-}
-
 Action Skit::tell(Node* actor, Action action) {
   return call([actor, action = std::move(action)] { actor->run(action); });
 }

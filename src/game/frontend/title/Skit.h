@@ -4,6 +4,7 @@
 
 #include "game/objects/Player.h"
 #include "game/objects/Slime.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 
@@ -26,12 +27,9 @@ class Skit : public Layer {
   Player* addHero(float right, int z);
   Slime* addSlime(float left, int z = 40);
   GameObject* addProp(std::string_view picture, Vec2 centre, int z);
-  /// Puts a sword in a slime's hand, `height` above its bottom edge.
-  static GameObject* giveSword(Slime* slime, float height);
   template <class Actor>
   static Actor* fadedIn(Actor* actor) {
-    actor->setOpacity(0);
-    actor->run(fadeIn(1));
+    fadeInFromNothing(actor, 1);
     return actor;
   }
 

@@ -68,8 +68,7 @@ void Stage1_2Layer::shitKingWithPlayerBeginContact(const Contact& contact) {
 void Stage1_2Layer::dropOpenningSlime() {
   const int behindPipe = getMap()->layer("StaticDec2")->z() - 1;
   Slime* slime = addSlime({}, behindPipe);
-  slime->setPosition({192, 432});
-  slime->forceUpdateBox2dTransformByNode();
+  slime->moveWithBody({192, 432});
   slime->setScaleX(-1);
   slime->notStandable = true;
   hero()->notStandable = true;
@@ -142,14 +141,12 @@ void Stage1_2Layer::shitKingFadeAway() {
 
 void Stage1_2Layer::leftGroundFall() {
   playBrokenEffect(getMap(), {228, kFloorCrackY}, kFrontZ + 1);
-  dropFloor(6, 12);
-  addPitRails(6, 12);
+  openPit(6, 12);
 }
 
 void Stage1_2Layer::rightGroundFall() {
   playBrokenEffect(getMap(), {648, kFloorCrackY}, kFrontZ + 1);
-  dropFloor(21, 33);
-  addPitRails(21, 33);
+  openPit(21, 33);
 }
 
 // The bricks.
@@ -165,10 +162,7 @@ void Stage1_2Layer::addBrickRow() {
 
 void Stage1_2Layer::addMovingBricks() {
   GameObject* first = giveBody(add(UnknownBrick::create(), {1080, 216}), kMovingBrick);
-  first->onPlayerBeginContact = [first](const Contact& contact) {
-    if (contact.isFromAbove() && !std::exchange(first->isTriggered, true))
-      first->run(moveTo(1.3f, {1224, 240}));
-  };
+  onFirstLanding(first, [first] { first->run(moveTo(1.3f, {1224, 240})); });
   GameObject* second = giveBody(add(UnknownBrick::create(), {1248, 216}), kMovingBrick);
   onFirstHeroTouch(second, [second] {
     second->run(sequence(moveTo(1, {1363.2f, 240}), moveTo(1, {1272, 240})));
@@ -181,9 +175,7 @@ void Stage1_2Layer::addTreacherousBricks() {
   onFirstHeroTouch(breaking, [this, breaking] { broken(breaking); });
 
   UnknownBrick* falling = addQuestionBrick({1416, 216}, Shape::Edges);
-  falling->onPlayerBeginContact = [this, falling](const Contact& contact) {
-    if (contact.isFromAbove() && !std::exchange(falling->isTriggered, true)) letFall(falling, 0.8f);
-  };
+  onFirstLanding(falling, [this, falling] { letFall(falling, 0.8f); });
 }
 
 // The couple.
@@ -217,8 +209,7 @@ void Stage1_2Layer::addCouple() {
 }
 
 void Stage1_2Layer::slimePltDown() {
-  brokenHeart_ = GameObject::create("HeartBroken_1.png", boy_, 1);
-  brokenHeart_->setPosition({boy_->width() / 2, boy_->height() + 15 + brokenHeart_->height() / 2});
+  brokenHeart_ = giveBrokenHeart(boy_);
   brokenHeart_->run(breakHeart("HeartBroken_1.png", "HeartBroken_2.png"));
   boy_->setPicture("Slime_tear.png");
   for (const auto& [tile, home] : girlPlatform_) tile->run(easeIn(moveBy(kPlatformSeconds, {0, -192})));

@@ -9,6 +9,7 @@
 #include "game/stages/common/Slimes.h"
 #include "game/util/CooUtil.h"
 #include "game/util/MiscUtil.h"
+#include "game/widgets/ButtonStyles.h"
 #include "game/widgets/Finger.h"
 
 namespace game {
@@ -102,10 +103,8 @@ GameObject* Stage1_3Layer::addRival(std::string_view picture, Vec2 start, float 
 }
 
 void Stage1_3Layer::addMoveButton() {
-  moveBtn_ = MyButton::create("Thumb_dpad_move.png");
-  moveBtn_->setRightBottomPostion({screenWidth() - 8, 3});
+  moveBtn_ = addActionButton(this, "Thumb_dpad_move.png", 1);
   moveBtn_->setClickedFunc([this] { moveClicked(); });
-  addChild(moveBtn_, 1);
 }
 
 void Stage1_3Layer::addKing() {

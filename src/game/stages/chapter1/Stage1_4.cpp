@@ -2,9 +2,9 @@
 
 #include "game/overlays/DPadLayer.h"
 #include "game/stage/DynamicObjectFactory.h"
-#include "game/stages/common/Effects.h"
 #include "game/stages/common/Pickups.h"
 #include "game/stages/common/Slimes.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {

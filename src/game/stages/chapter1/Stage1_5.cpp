@@ -1,16 +1,15 @@
 #include "game/stages/chapter1/Stage1_5.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "game/overlays/DPadLayer.h"
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/Drag.h"
-#include "game/stages/common/Effects.h"
 #include "game/stages/common/Pickups.h"
 #include "game/stages/common/Props.h"
 #include "game/stages/common/Slimes.h"
 #include "game/util/StringUtil.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
@@ -29,7 +28,7 @@ constexpr Rect kPlatform = tiles(23, 9, 13, 1);
 constexpr Vec2 kOnThePlatform{816, 240};
 constexpr Vec2 kUnderThePlatform{816, 120};
 
-constexpr float kClockwiseTurn = -2 * std::numbers::pi_v<float>;
+constexpr float kClockwiseTurn = -2 * kPi;
 constexpr int kHitsToLengthen = 3;
 constexpr int kHitsToBreak = 5;
 
@@ -76,8 +75,7 @@ void Stage1_5Layer::addGirlBrick() {
 
 void Stage1_5Layer::releaseGirl(Vec2 place) {
   girl_ = addSlime({}, kSlimeZ);
-  girl_->setPosition(place);
-  girl_->forceUpdateBox2dTransformByNode();
+  girl_->moveWithBody(place);
   makeGirl(girl_);
   girl_->onObjectBeginContact = [this](Sprite* other, const Contact&) {
     if (other == boy_ && !inLove_) beginLove();
@@ -218,10 +216,7 @@ void Stage1_5Layer::reflectBullet(const GameObject* bullet) {
 }
 
 void Stage1_5Layer::raiseShield() {
-  if (!shield_) {
-    shield_ = GameObject::create("ShieldForSlime.png", boy_, 1);
-    shield_->setPosition({-10, 25});
-  }
+  if (!shield_) shield_ = giveShield(boy_);
   shield_->setVisible(true);
   boy_->stopAllActions();
   boy_->setPicture("Slime_pray.png");

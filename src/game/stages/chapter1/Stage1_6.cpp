@@ -5,6 +5,7 @@
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/Slimes.h"
 #include "game/util/MiscUtil.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
@@ -59,11 +60,7 @@ Vec2 Stage1_6Layer::getPlayerInitLeftBottomPostion() const {
 void Stage1_6Layer::addEdge(float x) {
   const float height = arena().height;
   makePlatformObject({x, height / 2}, {2, 2 * height});
-  SensorObject* edge = addTrigger({x, 0, 4, height}, {});
-  // Only a dynamic body meets a kinematic one.
-  edge->setBodyType(BodyType::Dynamic);
-  edge->setGravityScale(0);
-  edge->onObjectBeginContact = [this](Sprite* other, const Contact&) { slimeWithEdgeLogic(other); };
+  addTripwire({x, 0, 4, height}, [this](Sprite* other) { slimeWithEdgeLogic(other); });
 }
 
 // The talk of the first attempt.
@@ -134,7 +131,7 @@ void Stage1_6Layer::beginDialog() {
   script_.begin();
 }
 
-void Stage1_6Layer::dispatchDialogInfo(int line, TalkBox* speaker, std::function<void()> gesture) {
+void Stage1_6Layer::dispatchDialogInfo(int line, TalkBox* speaker, const std::function<void()>& gesture) {
   gesture();
   if (firstSlime_) slimeTalkBox_->setPosition(firstSlime_->position() + Vec2{-40, 6});
   monsterTalkBox_->setPosition(besideMouthOf(king_));
@@ -152,8 +149,7 @@ void Stage1_6Layer::addMonsterTalkBox() {
 /// A slime appears, and lifts the king over his castle.
 void Stage1_6Layer::moveKing1() {
   addDragSlime();
-  dragSlime_->setOpacity(0);
-  dragSlime_->run(fadeIn(1));
+  fadeInFromNothing(dragSlime_, 1);
   dragSlime_->run(loopAnimation({"Slime_fly_up_hand.png", "Slime_fly_down_hand.png"}, 0.5f));
   const Action hover = call([this] {
     dragSlime_->stopAllActions();
@@ -239,12 +235,10 @@ void Stage1_6Layer::sendFlood() {
 
 Slime* Stage1_6Layer::addSlimeInDoor(float fadeSeconds) {
   Slime* slime = addSlime({0, kFloor}, kPropZ + 1);
-  slime->setX(castle_->x());
-  slime->forceUpdateBox2dTransformByNode();
+  slime->moveWithBody({castle_->x(), slime->y()});
   slime->setBodyType(BodyType::Kinematic);
   slime->setSensor(true);
-  slime->setOpacity(0);
-  slime->run(fadeIn(fadeSeconds));
+  fadeInFromNothing(slime, fadeSeconds);
   makeDeadly(slime);
   return slime;
 }

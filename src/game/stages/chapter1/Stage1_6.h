@@ -38,7 +38,7 @@ class Stage1_6Layer : public TrapStageLayer {
   void walkHeroIn();
   void walkKingIn();
   void beginDialog();
-  void dispatchDialogInfo(int line, TalkBox* speaker, std::function<void()> gesture);
+  void dispatchDialogInfo(int line, TalkBox* speaker, const std::function<void()>& gesture);
   void addMonsterTalkBox();
   void moveKing1();
   void freeHero();

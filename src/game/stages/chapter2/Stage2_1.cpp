@@ -48,10 +48,8 @@ void Stage2_1Layer::initStageWithPhysics() {
 }
 
 Vec2 Stage2_1Layer::calculateViewPoint(Vec2 point) {
-  const Size map = getMap()->size();
-  const Rect mainArea{0, 0, kMainAreaWidth, map.height};
-  const Rect coinRoom{kMainAreaWidth, 0, map.width - kMainAreaWidth, map.height};
-  return viewPointWithin(inCoinRoom_ ? coinRoom : mainArea, point);
+  return inCoinRoom_ ? viewPointBetween(kMainAreaWidth, getMap()->width(), point)
+                     : viewPointBetween(0, kMainAreaWidth, point);
 }
 
 // The slime and its poison.
@@ -125,13 +123,12 @@ void Stage2_1Layer::hurtSlime() {
 
 void Stage2_1Layer::addFloorTrap() {
   std::vector<GameObject*> blocks;
-  for (const int y : {0, 48})
-    blocks.push_back(giveBody(addProp("BrickGround.png", {432, y}), {.shape = Shape::Edges}));
+  for (const int y : {0, 48}) blocks.push_back(addBlock("BrickGround.png", {432, y}));
   SensorObject* brink = addTrigger(tiles(17.8f, 4, 0.2f, 4), {});
   brink->onObjectBeginContact = [this, blocks](Sprite* other, const Contact&) {
     if (!isHero(other) && other != slimeSync_) return;
     if (std::exchange(floorFallen_, true)) return;
-    for (GameObject* block : blocks) doJob([this, block] { letFall(block); });
+    doJob([this, blocks] { letAllFall(blocks); });
   };
 }
 

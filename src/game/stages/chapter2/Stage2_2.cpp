@@ -4,8 +4,8 @@
 #include <box2d/b2_contact.h>
 
 #include "game/stage/DynamicObjectFactory.h"
-#include "game/stages/common/Effects.h"
 #include "game/stages/common/Props.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyButton.h"
 #include "game/widgets/MyLabelTTF.h"
 #include "game/widgets/TalkBox.h"
@@ -95,10 +95,6 @@ void Stage2_2Layer::makeSlimeT(float x, float y) {
   });
 }
 
-GameObject* Stage2_2Layer::addBlock(std::string_view picture, Vec2 corner) {
-  return giveBody(addProp(picture, corner), {.shape = Shape::Edges});
-}
-
 bool Stage2_2Layer::startsBeyondTriBrick() const {
   return hero()->x() > kTriBrickDivide;
 }
@@ -130,20 +126,15 @@ void Stage2_2Layer::addSinkingShuttle() {
 
 void Stage2_2Layer::sinkShuttle() {
   if (++sinkCount_ == kLandingsToBreak) return broken(moveBrick1_);
-  moveBrick1_->shift(tiles(0, -1));
-  moveBrick1_->forceUpdateBox2dTransformByNode();
+  moveBrick1_->moveWithBody(moveBrick1_->position() + tiles(0, -1));
   wince(faceOf(moveBrick1_), 0.4f);
 }
 
 /// Halts the shuttle once the hero has come this far.
 void Stage2_2Layer::addStopper() {
-  SensorObject* stopper = addTrigger(tiles(16, 0, 1, 10), {});
-  // Only a dynamic body meets a kinematic one.
-  stopper->setBodyType(BodyType::Dynamic);
-  stopper->setGravityScale(0);
-  stopper->onObjectBeginContact = [this](Sprite* other, const Contact&) {
+  addTripwire(tiles(16, 0, 1, 10), [this](Sprite* other) {
     if (other == moveBrick1_ && hero()->x() > 312 && hero()->y() > kWalkwayTop) moveBrick1_->setSpeed({});
-  };
+  });
 }
 
 void Stage2_2Layer::addCrumblingBanks() {
@@ -211,8 +202,7 @@ void Stage2_2Layer::eatCandy(GameObject* candy) {
   if (lblTasty_) lblTasty_->setVisible(false);
   addCalcTimeJob(0.1f, [this] {
     GameObject* flag = buildRamp();
-    flag->setOpacity(0);
-    flag->run(fadeIn(1));
+    fadeInFromNothing(flag, 1);
   });
   addTrigger(tiles(39, 4, 2, 4), [this] { showSlimeTalkBox(localized("STAGE_2_2_SLIME_2")); });
 }
@@ -258,9 +248,7 @@ void Stage2_2Layer::addSafeButton() {
   safeBtn_->setColor(kRedLight);
   safeBtn_->setClickedFunc([this] { safeClicked(); });
   getMap()->addChild(safeBtn_, kPropZ);
-  safeLbl_ = MyLabelTTF::create(localized("STAGE_2_2_SAFE_1"), "", 20);
-  safeLbl_->setPosition(safeBtn_->getCenter() + Vec2{0, 8});
-  safeBtn_->addChild(safeLbl_, 1);
+  safeLbl_ = addLabel(safeBtn_, localized("STAGE_2_2_SAFE_1"), "", 20, safeBtn_->getCenter() + Vec2{0, 8});
 }
 
 void Stage2_2Layer::safeClicked() {
@@ -273,7 +261,7 @@ void Stage2_2Layer::safeClicked() {
 void Stage2_2Layer::addFallingFloor() {
   addTrigger(tiles(59, 0, 1, 25), [this, floor = makeDynamicGroundT({60, 0, 4, 2}, "BrickGround.png")] {
     if (safeClicks_ >= kClicksToBeSafe) return;
-    for (GameObject* piece : floor) letFall(piece);
+    letAllFall(floor);
     playEffect("Audio_brick_broken.mp3");
     reportAchievement("Red");
   });

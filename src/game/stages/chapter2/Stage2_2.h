@@ -26,7 +26,6 @@ class Stage2_2Layer : public TrapStageLayer {
 
   void fillPitT(float x, int slimes);
   void makeSlimeT(float x, float y);
-  GameObject* addBlock(std::string_view picture, Vec2 corner);
   bool startsBeyondTriBrick() const;
 
   GameObject* addShuttle(float left, std::function<float()> leftTurn, float rightTurn);

@@ -21,7 +21,7 @@ constexpr int kMarkerTag = 2;
 constexpr Color kRedBox{232, 80, 58};
 constexpr Color kBlueBox{59, 130, 214};
 
-TypeWriterTTF* addLabel(Node* frame, std::string_view text, float fontSize, Size box) {
+TypeWriterTTF* addTypedLabel(Node* frame, std::string_view text, float fontSize, Size box) {
   auto* label = TypeWriterTTF::create(text, "", fontSize, box, HAlign::Center, VAlign::Center);
   label->setColor(kBlack);
   label->setPosition(frame->size().middle());
@@ -82,15 +82,15 @@ void Stage2_3Layer::addQuestionBoard() {
   auto* board = MyScale9Sprite::create("HelloBoard3.png", {23, 50, 96, 7});
   board->setSize({432, 72});
   add(board, {216, 336});
-  questionLbl_ = addLabel(board, "", 30, {415, 55});
+  questionLbl_ = addTypedLabel(board, "", 30, {415, 55});
   questionLbl_->shift({8, 0});
 }
 
 void Stage2_3Layer::addAnswers() {
   leftBox_ = addAnswerBox({144, 216});
   rightBox_ = addAnswerBox({456, 216});
-  leftLbl_ = addLabel(leftBox_, "1", 35, {174, 80});
-  rightLbl_ = addLabel(rightBox_, "2", 35, {174, 80});
+  leftLbl_ = addTypedLabel(leftBox_, "1", 35, {174, 80});
+  rightLbl_ = addTypedLabel(rightBox_, "2", 35, {174, 80});
   leftUn_ = addQuestionBrick({264, 192}, Shape::Box, kBrickZ);
   rightUn_ = addQuestionBrick({480, 192}, Shape::Box, kBrickZ);
 }
@@ -236,8 +236,7 @@ void Stage2_3Layer::swapAnswers() {
 
 void Stage2_3Layer::groundFall() {
   playEffect("Audio_shit_fly.mp3");
-  dropFloor(14, 18);
-  addPitRails(14, 18);
+  openPit(14, 18);
 }
 
 void Stage2_3Layer::makeHiddenUnknown() {

@@ -4,9 +4,9 @@
 
 #include "game/overlays/DPadLayer.h"
 #include "game/stage/DynamicObjectFactory.h"
-#include "game/stages/common/Effects.h"
 #include "game/stages/common/Pickups.h"
 #include "game/util/MiscUtil.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
@@ -113,7 +113,7 @@ void Stage2_4Layer::addCeilingSaws() {
 
 void Stage2_4Layer::dropSawsOnEntry(Rect area, std::vector<GameObject*> saws) {
   addTrigger(area, [this, saws = std::move(saws)] {
-    for (GameObject* saw : saws) letFall(saw);
+    letAllFall(saws);
     playEffect("Audio_shit_fly.mp3");
   });
 }
@@ -182,8 +182,7 @@ void Stage2_4Layer::slimeRestartsBlowers() {
 
 void Stage2_4Layer::addBlowers() {
   for (int i = 0; i < kBlowerCount; ++i) {
-    GameObject* blower = addProp("BrickAirBlower_frame.png", {kBlowersLeft + kBlowerWidth * i, kUpperFloor});
-    giveBody(blower, {.shape = Shape::Edges});
+    GameObject* blower = addBlock("BrickAirBlower_frame.png", {kBlowersLeft + kBlowerWidth * i, kUpperFloor});
     GameObject* fan = fans_.emplace_back(GameObject::create("BrickAirBlower_inner.png", blower, 1));
     fan->setPosition(blower->getCenter() - Vec2{0, 4});
     fan->run(fanTurning());

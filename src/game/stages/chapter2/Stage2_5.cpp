@@ -3,9 +3,9 @@
 #include <array>
 
 #include "game/stage/DynamicObjectFactory.h"
-#include "game/stages/common/Effects.h"
 #include "game/stages/common/Pickups.h"
 #include "game/stages/common/Props.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,6 @@ constexpr int kLastPipe = 4;
 constexpr float kRockLeft = 1032;
 constexpr float kRockRight = 1272;
 constexpr Vec2 kStick2Pivot{1488, 216};
-constexpr float kQuarterTurn = kPi / 2;
 constexpr int kLastPitColumn = 86;
 
 constexpr float pipeColumn(int index) {
@@ -137,8 +136,7 @@ void Stage2_5Layer::beginGroundFall() {
 
 void Stage2_5Layer::collapseFloor(int firstColumn) {
   playEffect("Audio_brick_broken.mp3");
-  dropFloor(firstColumn, firstColumn + 1);
-  addPitRails(firstColumn, firstColumn + 1);
+  openPit(firstColumn, firstColumn + 1);
 }
 
 void Stage2_5Layer::addGrassTrap() {
@@ -153,8 +151,11 @@ void Stage2_5Layer::addGrassTrap() {
 // The first stick.
 
 std::vector<UnknownBrick*> Stage2_5Layer::addBrickRow(Vec2 corner) {
-  std::vector<UnknownBrick*> row;
-  for (int i = 0; i < 5; ++i) row.push_back(addQuestionBrick(corner + tiles(2 * i, 0), Shape::Edges));
+  std::vector<UnknownBrick*> row(5);
+  for (UnknownBrick*& brick : row) {
+    brick = addQuestionBrick(corner, Shape::Edges);
+    corner.x += tiles(2);
+  }
   return row;
 }
 
@@ -253,8 +254,7 @@ void Stage2_5Layer::makeClimbing(UnknownBrick* brick) {
 }
 
 void Stage2_5Layer::climb(UnknownBrick* brick) {
-  brick->shift(tiles(0, 1));
-  brick->forceUpdateBox2dTransformByNode();
+  brick->moveWithBody(brick->position() + tiles(0, 1));
   if (unEmoji_) wince(unEmoji_, 0.15f);
 }
 
@@ -275,8 +275,7 @@ void Stage2_5Layer::showLastSlimes() {
   const std::vector<Slime*> slimes = addSlimePairs(70, {13, 11, 10});
   for (Slime* slime : slimes) {
     slime->setScaleX(-1);
-    slime->setOpacity(0);
-    slime->run(fadeIn(1));
+    fadeInFromNothing(slime, 1);
   }
   addCalcTimeJob(2, [slimes] { setOff(slimes, 3); });
   slimes.back()->setUpdateFunc([this, leader = slimes.back()](float /*dt*/) {

@@ -13,8 +13,6 @@ struct Stage2_6SceneRegister {
   static inline const DynamicObjectFactory::Registration reg_{"Stage2_6Scene", newInstance};
 };
 
-constexpr float kQuarterTurn = kPi / 2;
-
 }  // namespace
 
 void Stage2_6Scene::restart() {

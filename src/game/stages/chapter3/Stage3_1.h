@@ -17,7 +17,6 @@ class Stage3_1Layer : public TrapStageLayer {
   void initStageWithPhysics() override;
   void beforeRestart() override { listeningLayer_->removeFromParent(); }
 
-  const HammerBridge& getBridge() const { return *bridge_; }
   GameObject* getBadCloud() const { return badCloud_; }
 
  private:

@@ -39,8 +39,7 @@ void Stage3_2Layer::initStageWithPhysics() {
 }
 
 Vec2 Stage3_2Layer::calculateViewPoint(Vec2 point) {
-  const float left = hero()->x() >= kFalseEdge ? kFalseEdge : 0;
-  return viewPointWithin({left, 0, getMap()->width() - left, getMap()->height()}, point);
+  return viewPointBetween(hero()->x() >= kFalseEdge ? kFalseEdge : 0, getMap()->width(), point);
 }
 
 void Stage3_2Layer::beforeFail() {
@@ -115,9 +114,9 @@ void Stage3_2Layer::addFramedBrick() {
 
 /// It waits for the way back.
 void Stage3_2Layer::addFallingStep() {
-  step_ = giveBody(addProp("Brick_3x2.png", {kPitX, 384}, 11), {.shape = Shape::Edges});
-  for (float x = 0; x < step_->width(); x += kTileSize) {
-    GameObject::create("Saw.png", step_, 1)->setLeftTopPostion({x, 0});
+  step_ = addBlock("Brick_3x2.png", {kPitX, 384}, 11);
+  for (int column = 0; tiles(column) < step_->width(); ++column) {
+    GameObject::create("Saw.png", step_, 1)->setLeftTopPostion(tiles(column, 0));
   }
   step_->onPlayerBeginContact = [this](const Contact& contact) {
     if (contact.isFromBelow()) killHero(Cry::No);
@@ -157,7 +156,7 @@ void Stage3_2Layer::addGunBrick() {
   };
   fragile_.emplace_back(brick);
   for (const int x : {1800, 1896}) {
-    fragile_.emplace_back(giveBody(addProp("UnknownBrickOver.png", {x, 216}), {.shape = Shape::Edges}));
+    fragile_.emplace_back(addBlock("UnknownBrickOver.png", {x, 216}));
   }
 }
 
@@ -188,9 +187,7 @@ void Stage3_2Layer::setCnmHooks() {
 }
 
 void Stage3_2Layer::addHealthLbl() {
-  healthLbl_ = MyLabelTTF::create("", "", 16);
-  healthLbl_->setPosition({73, 76});
-  cnm_->addChild(healthLbl_, 1);
+  healthLbl_ = addLabel(cnm_, "", "", 16, {73, 76});
   refreshHealthLbl();
 }
 
@@ -276,7 +273,7 @@ void Stage3_2Layer::addDarts() {
   }
   addTrigger(tiles(20, 5, 1, 20), [this, darts] {
     playEffect("Audio_ao.mp3");
-    for (GameObject* dart : darts) letFall(dart);
+    letAllFall(darts);
   });
 }
 

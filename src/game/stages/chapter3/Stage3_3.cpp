@@ -135,8 +135,7 @@ void Stage3_3Layer::addFakeFloat() {
 GameObject* Stage3_3Layer::addMarkedFloat() {
   GameObject* marked = makeFloatT(8, 62, "Float.png");
   GameObject* mark = addQuestionMark({}, 5, 9, [this] { getDPadLayer()->exchangeDir(); });
-  mark->setPosition({marked->x(), marked->getMaxY() + 2 + mark->height() / 2});
-  mark->forceUpdateBox2dTransformByNode();
+  mark->moveWithBody({marked->x(), marked->getMaxY() + 2 + mark->height() / 2});
   return marked;
 }
 
@@ -144,11 +143,10 @@ GameObject* Stage3_3Layer::addMarkedFloat() {
 void Stage3_3Layer::addSwitch(GameObject* marked) {
   onFirstHeroTouch(makeFloatT(8, 74, "Float.png"), [this, marked] {
     reverseScroll();
-    marked->onPlayerBeginContact = [this, marked](const Contact& contact) {
-      if (!contact.isFromAbove() || std::exchange(marked->isTriggered, true)) return;
+    onFirstLanding(marked, [this] {
       reverseScroll();
       addLastFloat();
-    };
+    });
     addHiddenBrick(atDepth(7, 69), Shape::Box);
   });
 }

@@ -41,7 +41,7 @@ void Stage3_4Layer::initStageWithPhysics() {
 }
 
 Vec2 Stage3_4Layer::calculateViewPoint(Vec2 point) {
-  return viewPointWithin({0, 0, cameraUnlocked_ ? getMap()->width() : kFalseEdge, getMap()->height()}, point);
+  return viewPointBetween(0, cameraUnlocked_ ? getMap()->width() : kFalseEdge, point);
 }
 
 // The ledge.
@@ -193,8 +193,7 @@ void Stage3_4Layer::birdDropShit(Bird* bird) {
 void Stage3_4Layer::keepOverHero(GameObject* dropping) {
   dropping->setUpdateFunc([this, dropping](float) {
     if (dropping->isTriggered) return;
-    dropping->setX(hero()->x());
-    dropping->forceUpdateBox2dTransformByNode();
+    dropping->moveWithBody({hero()->x(), dropping->y()});
   });
 }
 

@@ -13,6 +13,7 @@ struct Stage3_5SceneRegister {
 constexpr float kFloor = 96;
 constexpr float kCeiling = 384;
 constexpr float kBlockSize = 48;
+constexpr std::string_view kBlockPicture = "UnknownBrickOver.png";
 /// The camera hides what lies left of this, until the hero has been there.
 constexpr float kNookRight = 96;
 constexpr float kLedgeLeft = 528;
@@ -43,8 +44,7 @@ void Stage3_5Layer::initStageWithPhysics() {
 
 Vec2 Stage3_5Layer::calculateViewPoint(Vec2 point) {
   if (hero()->x() < kNookRight) leftEdgeReleased_ = true;
-  const float left = leftEdgeReleased_ ? 0 : kNookRight;
-  return viewPointWithin({left, 0, getMap()->width() - left, getMap()->height()}, point);
+  return viewPointBetween(leftEdgeReleased_ ? 0 : kNookRight, getMap()->width(), point);
 }
 
 void Stage3_5Layer::beforeFail() {
@@ -75,14 +75,6 @@ Stage3_5Layer::Objects Stage3_5Layer::createSaws(int column, int row, int count,
     });
   }
   return saws;
-}
-
-GameObject* Stage3_5Layer::addBlock(Vec2 corner, std::string_view picture) {
-  return giveBody(addProp(picture, corner), {.shape = Shape::Edges});
-}
-
-void Stage3_5Layer::letAllFall(const Objects& objects, float gravityScale) {
-  for (GameObject* object : objects) letFall(object, gravityScale);
 }
 
 // The hall.
@@ -127,8 +119,7 @@ void Stage3_5Layer::addFirstSaws() {
   const Objects saws = createSaws(4, 16, 18, Side::Ceiling);
   // These two would catch on the corners of the board and of the ledge as they fall.
   for (const auto& [index, offset] : {std::pair{11, 2}, {17, -2}}) {
-    saws[index]->shift({offset, 0});
-    saws[index]->forceUpdateBox2dTransformByNode();
+    saws[index]->moveWithBody(saws[index]->position() + Vec2{offset, 0});
   }
   if (hero()->x() > kLedgeLeft) return letAllFall(saws);
   addTriggerUntil(tiles(16, 4, 1, 20), [this, saws] {
@@ -142,7 +133,7 @@ void Stage3_5Layer::addFirstSaws() {
 // The ledge.
 
 void Stage3_5Layer::addSpringBrick() {
-  GameObject* springBrick = addBlock({480, kCeiling});
+  GameObject* springBrick = addBlock(kBlockPicture, {480, kCeiling});
   onHeroTouch(springBrick, [this, springBrick] {
     playEffect("Audio_spring.mp3");
     springBrick->run(sequence(moveBy(0.1f, {0, -10}), moveBy(0.1f, {0, 10})));
@@ -198,7 +189,7 @@ void Stage3_5Layer::crumble(GameObject* piece) {
 
 void Stage3_5Layer::addLooseColumn(float x, Side side) {
   const float y = side == Side::Ceiling ? kCeiling : 0;
-  const Objects column{addBlock({x, y}), addBlock({x, y + kBlockSize})};
+  const Objects column{addBlock(kBlockPicture, {x, y}), addBlock(kBlockPicture, {x, y + kBlockSize})};
   for (GameObject* block : column) {
     block->onPlayerBeginContact = [this, column, side](const Contact& contact) {
       if (contact.isFromSide() || std::exchange(column.front()->isTriggered, true)) return;
@@ -226,8 +217,8 @@ void Stage3_5Layer::addLastSaws() {
 void Stage3_5Layer::addSpeedBricks() {
   Objects bricks;
   for (const int x : {2496, 2544}) {
-    for (const int y : {0, 48}) bricks.push_back(addBlock({x, y}));
-    bricks.push_back(addBlock({x, 96}, "UnknownBrickOver_speed.png"));
+    for (const int y : {0, 48}) bricks.push_back(addBlock(kBlockPicture, {x, y}));
+    bricks.push_back(addBlock("UnknownBrickOver_speed.png", {x, 96}));
     bricks.back()->setScaleY(-1);
   }
   addTrigger(tiles(105.3f, 6, 1, 10), [this, bricks] { letAllFall(bricks); });

@@ -32,8 +32,6 @@ class Stage3_5Layer : public TrapStageLayer {
   void checkIfFallUpOutSide();
   /// They stand on the line of `row`, or hang from it.
   Objects createSaws(int column, int row, int count, Side side);
-  GameObject* addBlock(Vec2 corner, std::string_view picture = "UnknownBrickOver.png");
-  void letAllFall(const Objects& objects, float gravityScale = 1);
 
   void addHelloBoard();
   void addSlimeBegin();

@@ -1,8 +1,8 @@
 #include "game/overlays/OptionLayer.h"
 #include "game/stages/chapter3/Stage3_6.h"
-#include "game/stages/common/Effects.h"
 #include "game/util/MiscUtil.h"
 #include "game/widgets/ButtonStyles.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyLabelTTF.h"
 
 // Buying soldiers, and what they do to each other.
@@ -64,9 +64,7 @@ MyButton* Stage3_6Layer::addBuyButton(std::string_view picture, float left, Warr
   button->setLeftBottomPostion({left, 3});
   button->setClickedFunc([this](MyButton* clicked) { btnClicked(clicked); });
   addChild(button, kButtonsZ);
-  auto* price = MyLabelTTF::create(fillIn("$ %d", priceOf(kind)), "", 16);
-  price->setPosition({button->getCenter().x - 5, 17});
-  button->addChild(price, 1);
+  addLabel(button, fillIn("$ %d", priceOf(kind)), "", 16, {button->getCenter().x - 5, 17});
   return button;
 }
 
@@ -143,8 +141,7 @@ void Stage3_6Layer::generateWarriorInner(WarriorKind kind) {
   unit->beginAttack();
   applyUpdate(unit);
   openDoor(home);
-  unit->setOpacity(0);
-  unit->run(fadeIn(0.5f));
+  fadeInFromNothing(unit, 0.5f);
   refreshAllWrsTarget();
 }
 

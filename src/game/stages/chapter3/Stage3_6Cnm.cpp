@@ -1,5 +1,6 @@
 #include "game/stages/chapter3/Stage3_6.h"
 #include "game/stages/common/Drag.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyScale9Sprite.h"
 
 // The king's beast, and the buttons that he has hidden.
@@ -73,8 +74,7 @@ GameObject* Stage3_6Layer::addBeast(std::string_view picture, Side home, int z) 
   openDoor(home);
   GameObject* beast = addPropAround(picture, castle(home)->position(), z);
   setBeastWalking(beast, home == Side::Left ? kBeastSpeed : -kBeastSpeed);
-  beast->setOpacity(0);
-  beast->run(fadeIn(0.5f));
+  fadeInFromNothing(beast, 0.5f);
   beast->onObjectBeginContact = [this, beast](Sprite* other, const Contact&) {
     doJob([this, beast, other] { trample(beast, other); });
   };

@@ -16,10 +16,7 @@ namespace {
 MyLabelTTF* addBadge(Node* pack, int coins) {
   auto* badge = GameObject::create("FakePurchaseLayer_btn_circle.png", pack, 2);
   badge->setPosition({pack->width(), pack->height()});
-  auto* label = MyLabelTTF::create(fillIn("+%d", coins), "", 14);
-  label->setPosition(badge->getCenter());
-  badge->addChild(label, 1);
-  return label;
+  return addLabel(badge, fillIn("+%d", coins), "", 14, badge->getCenter());
 }
 
 }  // namespace
@@ -51,9 +48,8 @@ void FakePurchaseLayer::addPack(int coins, std::string_view price) {
       SpriteUtil::makePartOfSprite(fillIn("FakePurchaseLayer_coin_%d.png", index + 1), pack, 1);
   const MyLabelTTF* amount = addBadge(pack, coins);
 
-  auto* priceTag = MyLabelTTF::create(price, "", 18);
-  priceTag->setPosition({pack->x(), pack->getMinY() - 5 - amount->height() / 2});
-  mainFrame_->addChild(priceTag, 1);
+  auto* priceTag =
+      addLabel(mainFrame_, price, "", 18, {pack->x(), pack->getMinY() - 5 - amount->height() / 2});
 
   MyButton* buy = addTile({70, 40}, {pack->x(), priceTag->getMinY() - 30});
   buy->title()->setFontSize(18);

@@ -4,7 +4,7 @@
 
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/Drag.h"
-#include "game/stages/common/Effects.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
@@ -26,8 +26,7 @@ constexpr float kTreeX = 1536;
 constexpr float kFarBank = 144;
 
 void slideWithBody(GameObject* object, float x) {
-  object->setX(x);
-  object->forceUpdateBox2dTransformByNode();
+  object->moveWithBody({x, object->y()});
 }
 
 }  // namespace

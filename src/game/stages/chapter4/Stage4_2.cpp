@@ -2,6 +2,7 @@
 
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/Slimes.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyLabelTTF.h"
 
 namespace game {
@@ -162,11 +163,8 @@ void Stage4_2Layer::launchSlime1() {
 
 void Stage4_2Layer::addFallingBricks() {
   std::vector<GameObject*> bricks;
-  for (const int y : {0, 48})
-    bricks.push_back(giveBody(addProp(kBrickPicture, {432, y}), {.shape = Shape::Edges}));
-  const auto drop = [this, bricks] {
-    for (GameObject* brick : bricks) letFall(brick);
-  };
+  for (const int y : {0, 48}) bricks.push_back(addBlock(kBrickPicture, {432, y}));
+  const auto drop = [this, bricks] { letAllFall(bricks); };
   addTrigger(tiles(18, 0, 1, 20), drop);
   if (hero()->x() > kPastThePit) drop();
 }
@@ -230,7 +228,7 @@ void Stage4_2Layer::gainStrength() {
   label->setColor(kWhite);
   label->setPosition({hero()->x(), hero()->getMaxY() + 8 + label->height() / 2});
   getMap()->addChild(label, kFrontZ);
-  label->run(together(moveBy(2.5f, {0, 30}), fadeOut(2.5f)));
+  label->run(driftAway(2.5f, {0, 30}));
 }
 
 void Stage4_2Layer::showOnBoard(int line, std::string_view emoji) {

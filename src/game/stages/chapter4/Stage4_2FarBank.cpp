@@ -179,7 +179,7 @@ void Stage4_2Layer::addHiddenTunnel() {
 
 void Stage4_2Layer::addFallingFloor() {
   addTrigger(tiles(89, 2, 1, 4), [this, floor = makeDynamicGroundT({87, 0, 2, 1}, kBrickPicture)] {
-    for (GameObject* piece : floor) letFall(piece);
+    letAllFall(floor);
     playEffect("Audio_shit_fly.mp3");
   });
 }

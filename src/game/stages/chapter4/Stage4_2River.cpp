@@ -4,7 +4,7 @@
 
 #include "game/overlays/DPadLayer.h"
 #include "game/stages/chapter4/Stage4_2.h"
-#include "game/stages/common/Effects.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyLayerColor.h"
 
 namespace game {

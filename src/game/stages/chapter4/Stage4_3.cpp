@@ -5,9 +5,9 @@
 #include "engine/render/Texture.h"
 #include "game/overlays/OptionLayer.h"
 #include "game/stage/DynamicObjectFactory.h"
-#include "game/stages/common/Effects.h"
 #include "game/stages/common/Goods.h"
 #include "game/util/MiscUtil.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyLabelTTF.h"
 
 namespace game {
@@ -190,7 +190,8 @@ Vec2 Stage4_3Layer::calculateViewPoint(Vec2 point) {
   const bool isAway = isHeroInLaboratory();
   setGameRunning(!isAway);
   if (isAway && !std::exchange(intoPlayed_, true)) playEffect("Audio_into.mp3");
-  return viewPointWithin({isAway ? screenWidth() : 0, 0, screenWidth(), getMap()->height()}, point);
+  const float left = isAway ? screenWidth() : 0;
+  return viewPointBetween(left, left + screenWidth(), point);
 }
 
 void Stage4_3Layer::setGameRunning(bool running) {

@@ -63,8 +63,7 @@ void Stage4_4Layer::updateStage(float /*dt*/) {
   if (grassOffset_ > 0)
     badGrass_->setX(std::min(hero()->x() + grassOffset_, kBankX - badGrass_->width() / 2));
   if (syncXSlime_) {
-    syncXSlime_->setX(hero()->x());
-    syncXSlime_->forceUpdateBox2dTransformByNode();
+    syncXSlime_->moveWithBody({hero()->x(), syncXSlime_->y()});
   }
 }
 
@@ -92,8 +91,7 @@ void Stage4_4Layer::addSwordSlimes() {
 
 Slime* Stage4_4Layer::addSwordSlime(float x, float facing) {
   Slime* slime = addSlime({});
-  slime->setPosition({x, kGroundY + slime->height()});
-  slime->forceUpdateBox2dTransformByNode();
+  slime->moveWithBody({x, kGroundY + slime->height()});
   slime->setScaleX(facing);
   slime->notStandable = true;
   letThrough(slime, [](Sprite* other) { return typeOf(other) == ObjectType::Slime; });

@@ -5,9 +5,10 @@
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizeManager.h"
 #include "game/stage/DynamicObjectFactory.h"
-#include "game/stages/common/Effects.h"
 #include "game/util/CooUtil.h"
 #include "game/util/MiscUtil.h"
+#include "game/widgets/ButtonStyles.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/Finger.h"
 #include "game/widgets/MyButton.h"
 #include "game/widgets/MyLayerColor.h"
@@ -73,10 +74,7 @@ void Stage4_5Layer::placeRightVer(int shutColumns) {
 }
 
 void Stage4_5Layer::addStopButton() {
-  auto* button = MyButton::create("Thumb_dpad_slime.png");
-  button->setClickedFunc([this] { btnClicked(); });
-  button->setRightBottomPostion({visibleSize().width - 8, 3});
-  addChild(button, 100);
+  addActionButton(this, "Thumb_dpad_slime.png", 100)->setClickedFunc([this] { btnClicked(); });
 }
 
 float Stage4_5Layer::columnX(int column) const {

@@ -8,9 +8,9 @@
 #include "game/objects/PlayerFly.h"
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/Bridge.h"
-#include "game/stages/common/Effects.h"
 #include "game/stages/common/Props.h"
 #include "game/util/MiscUtil.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
@@ -60,13 +60,10 @@ void Stage4_6Layer::updateStage(float /*dt*/) {
 }
 
 Vec2 Stage4_6Layer::calculateViewPoint(Vec2 point) {
-  const auto between = [&](float left, float right) {
-    return viewPointWithin({left, 0, right - left, getMap()->height()}, point);
-  };
-  if (inShop_) return between(kShopStart, getMap()->width());
-  if (hero()->x() >= kInletEnd) return between(kInletEnd, kShopStart);
+  if (inShop_) return viewPointBetween(kShopStart, getMap()->width(), point);
+  if (hero()->x() >= kInletEnd) return viewPointBetween(kInletEnd, kShopStart, point);
   // A screen that is wider than the inlet looks past its end, and not off the map.
-  return between(0, std::max(kInletEnd, visibleSize().width));
+  return viewPointBetween(0, std::max(kInletEnd, visibleSize().width), point);
 }
 
 // Coins.
@@ -93,8 +90,7 @@ void Stage4_6Layer::addGrassCoin() {
 
 void Stage4_6Layer::floatCoin(Vec2 centre, float rise, float seconds) {
   playEffect("Audio_gold.mp3");
-  addPropAround("Gold.png", centre)
-      ->run(sequence(together(moveBy(seconds, {0, rise}), fadeOut(seconds)), removeSelf()));
+  addPropAround("Gold.png", centre)->run(driftAway(seconds, {0, rise}));
 }
 
 void Stage4_6Layer::addLedges() {
@@ -119,8 +115,7 @@ void Stage4_6Layer::addCoinTrail() {
 
 void Stage4_6Layer::groundFall() {
   playEffect("Audio_shit_fly.mp3");
-  dropFloor(73, 78);
-  addPitRails(73, 78);
+  openPit(73, 78);
 }
 
 // The castle and its keeper.

@@ -3,6 +3,7 @@
 #include "game/overlays/DPadLayer.h"
 #include "game/overlays/OptionLayer.h"
 #include "game/stages/chapter4/Stage4_6.h"
+#include "game/widgets/Effects.h"
 #include "game/widgets/MyLabelTTF.h"
 
 namespace game {
@@ -65,7 +66,7 @@ void Stage4_6Layer::showCoinChange(int amount) {
   label->setColor(kRed);
   label->setPosition({moneyBtn_->width() + 10 + label->width() / 2, moneyBtn_->height() / 2});
   moneyBtn_->addChild(label, 1);
-  label->run(sequence(together(moveBy(2.5f, {40, 0}), fadeOut(2.5f)), removeSelf()));
+  label->run(driftAway(2.5f, {40, 0}));
 }
 
 void Stage4_6Layer::takePaintedCoins(Node* picture, float reach, int amount) {

@@ -1,6 +1,7 @@
 #include "game/stages/common/HammerBridge.h"
 
 #include "game/stages/common/Bridge.h"
+#include "game/widgets/ButtonStyles.h"
 
 namespace game {
 namespace {
@@ -13,11 +14,12 @@ constexpr float kHanging = 90;
 }  // namespace
 
 HammerBridge::HammerBridge(TrapStageLayer& stage, Plan plan, Gap gap)
-    : stage_(stage), plan_(plan), gap_(gap), hammerBtn_(MyButton::create("Thumb_dpad_hammer.png")) {
+    : stage_(stage),
+      plan_(plan),
+      gap_(gap),
+      hammerBtn_(addActionButton(&stage, "Thumb_dpad_hammer.png", 105)) {
   stage.setPadAvailable(false);
-  hammerBtn_->setRightBottomPostion({visibleSize().width - 8, 3});
   hammerBtn_->setTouchHandler([this](Button*, TouchPhase phase) { touchHammerButton(phase); });
-  stage.addChild(hammerBtn_, 105);
 }
 
 void HammerBridge::touchHammerButton(TouchPhase phase) {

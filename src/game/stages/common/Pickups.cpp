@@ -1,8 +1,8 @@
 #include "game/stages/common/Pickups.h"
 
 #include "game/overlays/DPadLayer.h"
-#include "game/stages/common/Effects.h"
 #include "game/util/Hook.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {

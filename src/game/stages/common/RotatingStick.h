@@ -4,6 +4,8 @@
 
 namespace game {
 
+inline constexpr float kQuarterTurn = kPi / 2;
+
 /// A deadly stick that turns about its foot. Angles and spins are the physics': radians, counter-clockwise,
 /// from upright.
 class RotatingStick : public GameObject {

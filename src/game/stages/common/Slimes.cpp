@@ -1,6 +1,6 @@
 #include "game/stages/common/Slimes.h"
 
-#include "game/stages/common/Effects.h"
+#include "game/widgets/Effects.h"
 
 namespace game {
 namespace {
@@ -26,6 +26,18 @@ GameObject* giveButterfly(GameObject* slime) {
   auto* butterfly = GameObject::create("Slime_butterfly.png", slime, 1);
   butterfly->setPosition({slime->width() / 2, slime->height() - 4});
   return butterfly;
+}
+
+GameObject* giveShield(GameObject* slime) {
+  auto* shield = GameObject::create("ShieldForSlime.png", slime, 1);
+  shield->setPosition({-10, 25});
+  return shield;
+}
+
+GameObject* giveBrokenHeart(GameObject* slime) {
+  auto* heart = GameObject::create("HeartBroken_1.png", slime, 1);
+  heart->setPosition({slime->width() / 2, slime->height() + 15 + heart->height() / 2});
+  return heart;
 }
 
 Action flapping(Sprite* slime, const Flapping& style) {

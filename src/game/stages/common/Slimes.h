@@ -10,6 +10,10 @@ namespace game {
 GameObject* giveSword(GameObject* slime, Vec2 hand = {25, 13});
 /// The bow that makes a slime a girl.
 GameObject* giveButterfly(GameObject* slime);
+/// Held out in front.
+GameObject* giveShield(GameObject* slime);
+/// A heart over its head, in the first picture of breaking.
+GameObject* giveBrokenHeart(GameObject* slime);
 
 /// How a winged slime bobs as it beats its wings.
 struct Flapping {

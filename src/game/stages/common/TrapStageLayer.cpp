@@ -46,6 +46,14 @@ void TrapStageLayer::letFall(GameObject* object, float gravityScale) {
   applyUpdate(object);
 }
 
+void TrapStageLayer::letAllFall(const std::vector<GameObject*>& objects, float gravityScale) {
+  for (GameObject* object : objects) letFall(object, gravityScale);
+}
+
+GameObject* TrapStageLayer::addBlock(std::string_view picture, Vec2 corner, int z) {
+  return giveBody(addProp(picture, corner, z), {.shape = Shape::Edges});
+}
+
 Brick* TrapStageLayer::addBrick(Vec2 corner, Shape shape) {
   Brick* brick = add(Brick::create(), corner);
   giveBody(brick, {.shape = shape});
@@ -133,6 +141,16 @@ SensorObject* TrapStageLayer::addRepeatingTrigger(Rect area, std::function<void(
   });
 }
 
+void TrapStageLayer::addTripwire(Rect area, std::function<void(Sprite* other)> entered) {
+  SensorObject* wire = addTrigger(area, {});
+  // Only a dynamic body meets a kinematic one.
+  wire->setBodyType(BodyType::Dynamic);
+  wire->setGravityScale(0);
+  wire->onObjectBeginContact = [entered = std::move(entered)](Sprite* other, const Contact&) {
+    entered(other);
+  };
+}
+
 SensorObject* TrapStageLayer::addWall(Rect area, Shape shape) {
   SensorObject* wall = addTrigger(area, {}, shape);
   wall->setSensor(false);
@@ -149,6 +167,12 @@ void TrapStageLayer::onFirstHeroTouch(GameObject* object, std::function<void()> 
   onHeroTouch(object, [object, touched = std::move(touched)] {
     if (!std::exchange(object->isTriggered, true)) touched();
   });
+}
+
+void TrapStageLayer::onFirstLanding(GameObject* object, std::function<void()> landed) {
+  object->onPlayerBeginContact = [object, landed = std::move(landed)](const Contact& contact) {
+    if (contact.isFromAbove() && !std::exchange(object->isTriggered, true)) landed();
+  };
 }
 
 void TrapStageLayer::letHeroThrough(GameObject* object) {
@@ -216,9 +240,17 @@ std::vector<GameObject*> TrapStageLayer::addPitRail(int column, bool mirrored) {
   return pieces;
 }
 
+void TrapStageLayer::openPit(int firstColumn, int lastColumn) {
+  dropFloor(firstColumn, lastColumn);
+  addPitRails(firstColumn, lastColumn);
+}
+
+Vec2 TrapStageLayer::viewPointBetween(float left, float right, Vec2 point) const {
+  return viewPointWithin({left, 0, right - left, getMap()->height()}, point);
+}
+
 void TrapStageLayer::teleportHero(Vec2 centre) {
-  hero()->setPosition(centre);
-  hero()->forceUpdateBox2dTransformByNode();
+  hero()->moveWithBody(centre);
   forceUpdateViewPoint(centre);
 }
 

@@ -54,7 +54,10 @@ class TrapStageLayer : public PlatformStageLayer {
   GameObject* giveBody(GameObject* object, const BodyPlan& plan = {});
   /// Makes a body dynamic and keeps its node in step, so that it falls.
   void letFall(GameObject* object, float gravityScale = 1);
+  void letAllFall(const std::vector<GameObject*>& objects, float gravityScale = 1);
 
+  /// A solid prop that makes a smooth floor with its neighbours.
+  GameObject* addBlock(std::string_view picture, Vec2 corner, int z = kPropZ);
   Brick* addBrick(Vec2 corner, Shape shape);
   UnknownBrick* addQuestionBrick(Vec2 corner, Shape shape, int z = kPropZ);
   UnknownBrick* addHiddenBrick(Vec2 corner, Shape shape, int z = kPropZ);
@@ -77,6 +80,8 @@ class TrapStageLayer : public PlatformStageLayer {
   /// Runs `entered` at every entry until it returns true.
   SensorObject* addTriggerUntil(Rect area, std::function<bool()> entered);
   SensorObject* addRepeatingTrigger(Rect area, std::function<void()> entered);
+  /// Hears whatever enters, even kinematic bodies. `entered` runs inside the world's step.
+  void addTripwire(Rect area, std::function<void(Sprite* other)> entered);
   /// Solid and invisible.
   SensorObject* addWall(Rect area, Shape shape = Shape::Box);
 
@@ -84,8 +89,9 @@ class TrapStageLayer : public PlatformStageLayer {
 
   /// These run as jobs, and may change the world.
   static void onHeroTouch(GameObject* object, std::function<void()> touched);
-  /// Uses the object's `isTriggered`.
+  /// These two use the object's `isTriggered`.
   static void onFirstHeroTouch(GameObject* object, std::function<void()> touched);
+  static void onFirstLanding(GameObject* object, std::function<void()> landed);
   /// Whether the hero passes through or not, he is still heard touching it.
   static void letHeroThrough(GameObject* object);
   /// It bears a hero who comes down on it, and lets him through otherwise.
@@ -109,6 +115,10 @@ class TrapStageLayer : public PlatformStageLayer {
   /// Outlines the ground that is left standing on either side of these columns, and returns the pieces.
   std::vector<GameObject*> addPitRails(int firstColumn, int lastColumn);
   std::vector<GameObject*> addPitRail(int column, bool mirrored);
+  /// `dropFloor` and `addPitRails` in one.
+  void openPit(int firstColumn, int lastColumn);
+  /// For `calculateViewPoint`: a camera that shows nothing of the map beyond these two.
+  Vec2 viewPointBetween(float left, float right, Vec2 point) const;
   /// Puts the hero there, and the camera with him.
   void teleportHero(Vec2 centre);
   /// A cut scene takes the pad and the option bar away, and may give them back.

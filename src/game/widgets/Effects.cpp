@@ -1,4 +1,4 @@
-#include "game/stages/common/Effects.h"
+#include "game/widgets/Effects.h"
 
 #include "game/objects/GameObject.h"
 #include "game/services/AudioManager.h"
@@ -11,6 +11,29 @@ Action bobbing(float height, float seconds) {
 
 Action shudder(float distance, float seconds) {
   return sequence(moveBy(seconds, {distance, 0}), moveBy(seconds, {-distance, 0}));
+}
+
+Action driftAway(float seconds, Vec2 offset) {
+  return sequence(together(moveBy(seconds, offset), fadeOut(seconds)), removeSelf());
+}
+
+void fadeInFromNothing(Node* node, float seconds) {
+  node->setOpacity(0);
+  node->run(fadeIn(seconds));
+}
+
+void burstIntoQuarters(const Sprite* whole) {
+  const std::string stem = whole->pictureName().substr(0, whole->pictureName().rfind('.'));
+  const auto fling = [&](const char* suffix, float x, float y) {
+    auto* quarter = GameObject::create(stem + suffix, whole->parent(), whole->z());
+    quarter->setPosition(whole->position());
+    quarter->setScaleX(whole->scaleX());
+    quarter->run(sequence(together(moveBy(1, {x * whole->scaleX(), y}), fadeOut(0.8f)), removeSelf()));
+  };
+  fling("_lt.png", -50, 50);
+  fling("_rt.png", 50, 50);
+  fling("_lb.png", -50, -50);
+  fling("_rb.png", 50, -50);
 }
 
 void explode(Node* parent, Vec2 centre, int z, std::string_view picture, float fullScale) {
