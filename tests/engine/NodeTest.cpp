@@ -90,9 +90,9 @@ TEST_F(NodeTest, ANodeLivesForItsFrameAndThenWhileItIsHeld) {
 TEST_F(NodeTest, AParallaxPlaneFollowsItsShareOfTheMovement) {
   ParallaxNode* parallax = add(ParallaxNode::create());
   Node* hills = add(Node::create());
-  parallax->addPlane(hills, 0, {0.25f, 1}, {5, 0});
+  parallax->addPlane(hills, 0, {0.25f, 1});
   parallax->setPosition({-400, -40});
-  EXPECT_TRUE(isNear(hills->worldPosition(), {-95, -40}));
+  EXPECT_TRUE(isNear(hills->worldPosition(), {-100, -40}));
 }
 
 TEST_F(NodeTest, TheVisibleWidthFollowsTheScreenWithinLimits) {

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-void ParallaxNode::addPlane(Node* child, int z, Vec2 ratio, Vec2 offset) {
+void ParallaxNode::addPlane(Node* child, int z, Vec2 ratio) {
   child->moveToParent(this, z);
-  placePlane(planes_.emplace_back(Plane{child, ratio, offset}));
+  placePlane(planes_.emplace_back(Plane{child, ratio}));
 }
 
 void ParallaxNode::setPosition(Vec2 position) {
@@ -13,7 +13,7 @@ void ParallaxNode::setPosition(Vec2 position) {
 }
 
 void ParallaxNode::placePlane(const Plane& plane) const {
-  plane.node->setPosition(plane.offset + Vec2{x() * (plane.ratio.x - 1), y() * (plane.ratio.y - 1)});
+  plane.node->setPosition({x() * (plane.ratio.x - 1), y() * (plane.ratio.y - 1)});
 }
 
 }  // namespace engine

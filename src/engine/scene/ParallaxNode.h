@@ -10,14 +10,13 @@ class ParallaxNode : public Node {
   static ParallaxNode* create() { return make<ParallaxNode>(); }
 
   /// `child` moves by `ratio` of what this node moves. It may come from another parent.
-  void addPlane(Node* child, int z, Vec2 ratio, Vec2 offset = {});
+  void addPlane(Node* child, int z, Vec2 ratio);
   void setPosition(Vec2 position) override;
 
  private:
   struct Plane {
     Ref<Node> node;
     Vec2 ratio;
-    Vec2 offset;
   };
 
   void placePlane(const Plane& plane) const;

@@ -13,7 +13,7 @@ namespace engine {
 class Renderer;
 class Typeface;
 
-enum class HAlign { Left, Center, Right };
+enum class HAlign { Left, Center };
 enum class VAlign { Top, Center };
 
 /// Text broken into lines, with a place for every character. It is the same at every screen density.
