@@ -20,7 +20,8 @@ Node* awaitSteady(Pilot& pilot, const std::function<Node*()>& find, float limit 
       [&] {
         const Node* node = find();
         if (!Pilot::isOnScreen(node)) return false;
-        steadyFrames = std::exchange(last, node->worldPosition()) == node->worldPosition() ? steadyFrames + 1 : 0;
+        steadyFrames =
+            std::exchange(last, node->worldPosition()) == node->worldPosition() ? steadyFrames + 1 : 0;
         return steadyFrames > 3;
       },
       limit);
@@ -52,7 +53,8 @@ void pressStart(Pilot& pilot) {
 }
 
 void tapText(Pilot& pilot, std::string_view key) {
-  pilot.tap(awaitSteady(pilot, [&] { return buttonTitled(pilot, key); }, kLongRead));
+  pilot.tap(awaitSteady(
+      pilot, [&] { return buttonTitled(pilot, key); }, kLongRead));
 }
 
 void playFromTitleToFirstStage(StagePilot& pilot) {
@@ -71,8 +73,9 @@ void turnToPage(Pilot& pilot, int page) {
 }
 
 Node* stageBox(Pilot& pilot, StageIndex stage) {
-  const auto boxes = pilot.findAll<MyButton>(
-      [](MyButton& button) { return button.getNormalRenderer()->pictureName().starts_with("StageSelect_box"); });
+  const auto boxes = pilot.findAll<MyButton>([](MyButton& button) {
+    return button.getNormalRenderer()->pictureName().starts_with("StageSelect_box");
+  });
   return boxes.at((stage.big - 1) * ConfigManager::SMALL_STAGE_COUNT + stage.small);  // After the prologue's.
 }
 

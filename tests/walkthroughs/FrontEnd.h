@@ -12,7 +12,8 @@ void awaitTitle(Pilot& pilot);
 void pressStart(Pilot& pilot);
 /// Waits until the text of `key` is on the screen, and taps it.
 void tapText(Pilot& pilot, std::string_view key);
-/// On a store where start was never pressed: from the title, through the choice of difficulty, into stage 1-1.
+/// On a store where start was never pressed: from the title, through the choice of difficulty, into stage
+/// 1-1.
 void playFromTitleToFirstStage(StagePilot& pilot);
 
 /// Waits for stage select to settle, and turns to that page; the prologue's is 0.

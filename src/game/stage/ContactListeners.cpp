@@ -59,7 +59,8 @@ bool meetAtCorners(const b2Contact& contact) {
 }
 
 bool isPressing(const b2ContactImpulse& impulse) {
-  return std::ranges::any_of(std::span(impulse.normalImpulses, impulse.count), [](float push) { return push > 0; });
+  return std::ranges::any_of(std::span(impulse.normalImpulses, impulse.count),
+                             [](float push) { return push > 0; });
 }
 
 }  // namespace

@@ -23,9 +23,10 @@ class ScreenTour : public testing::TestWithParam<Device> {
     }
   }
 
-  MenuPilot pilot{{.width = std::get<int>(GetParam()),
-                   .language = std::get<std::string>(GetParam()),
-                   .settings = {{keys::kLaunchCount, 2}, {keys::kDeathCount, 1234}, {keys::kUnlockedStage, 4}}}};
+  MenuPilot pilot{
+      {.width = std::get<int>(GetParam()),
+       .language = std::get<std::string>(GetParam()),
+       .settings = {{keys::kLaunchCount, 2}, {keys::kDeathCount, 1234}, {keys::kUnlockedStage, 4}}}};
 };
 
 TEST_P(ScreenTour, EveryTextFits) {
@@ -67,9 +68,11 @@ TEST_P(ScreenTour, EveryTextFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenTour,
-                         testing::Combine(testing::Values("en", "zh_cn", "zh_tw"), testing::Values(640, 800, 1067)),
+                         testing::Combine(testing::Values("en", "zh_cn", "zh_tw"),
+                                          testing::Values(640, 800, 1067)),
                          [](const auto& info) {
-                           return std::get<std::string>(info.param) + "_" + std::to_string(std::get<int>(info.param));
+                           return std::get<std::string>(info.param) + "_" +
+                                  std::to_string(std::get<int>(info.param));
                          });
 
 }  // namespace

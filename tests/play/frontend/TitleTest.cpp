@@ -83,8 +83,9 @@ TEST(Rating, IsOfferedAgainOnlyAfterNextTime) {
     int ratings;
     bool asksAgain;
   };
-  for (const auto [key, ratings, asksAgain] :
-       {Answer{"RATE_US_RATE", 1, false}, {"RATE_US_NEVER_AGAIN", 0, false}, {"RATE_US_NEXT_TIME", 0, true}}) {
+  for (const auto [key, ratings, asksAgain] : {Answer{"RATE_US_RATE", 1, false},
+                                               {"RATE_US_NEVER_AGAIN", 0, false},
+                                               {"RATE_US_NEXT_TIME", 0, true}}) {
     SCOPED_TRACE(key);
     MenuPilot pilot({.settings = {{keys::kLaunchCount, 2}}});
     tapText(pilot, key);
@@ -152,8 +153,9 @@ TEST(TitleShow, TheIntroPullsTheStartButtonDownWithBothHangingFromIt) {
 
 /// Watches the skit that is playing to its end, and returns which punchline it showed.
 std::string watchSkit(MenuPilot& pilot) {
-  constexpr std::string_view kPunchlines[] = {"ShieldForSlime.png",   "Shine.png",           "Sword_to_left.png",
-                                              "LoveHeart_4.png",      "Slime_laugh_huge.png", "Slime_laugh_saw.png"};
+  constexpr std::string_view kPunchlines[] = {"ShieldForSlime.png",   "Shine.png",
+                                              "Sword_to_left.png",    "LoveHeart_4.png",
+                                              "Slime_laugh_huge.png", "Slime_laugh_saw.png"};
   const Weak<Skit> skit = pilot.find<Skit>();
   std::string punchline;
   pilot.until(
@@ -189,7 +191,8 @@ TEST_P(TitleShowTest, SixGagsRepeatInOneOrderAndLeaveNothingBehind) {
   EXPECT_EQ(Object::liveCount(), objects);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, TitleShowTest, testing::Values(640, 800, 1067), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Widths, TitleShowTest, testing::Values(640, 800, 1067),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game

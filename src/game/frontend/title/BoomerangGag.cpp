@@ -20,7 +20,8 @@ class BoomerangGag : public Skit {
     sword_->shift({-20 - sword_->width() / 2, -3.5f});
     hand_ = GameObject::create("Slime_hand.png", sword_, -1);
     hand_->setPosition({sword_->width() + 10, sword_->height() / 2});
-    sword_->run(sequence(moveBy(0.3f, {8, 0}), delay(0.2f), moveBy(0.1f, {-18, 0}), cue(&BoomerangGag::letFly)));
+    sword_->run(
+        sequence(moveBy(0.3f, {8, 0}), delay(0.2f), moveBy(0.1f, {-18, 0}), cue(&BoomerangGag::letFly)));
   }
 
   void letFly() {
@@ -48,6 +49,8 @@ class BoomerangGag : public Skit {
 
 }  // namespace
 
-Skit* beginAnim3() { return make<BoomerangGag>(); }
+Skit* beginAnim3() {
+  return make<BoomerangGag>();
+}
 
 }  // namespace game

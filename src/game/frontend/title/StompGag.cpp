@@ -13,7 +13,7 @@ class StompGag : public Skit {
  public:
   bool init() override {
     player_ = fadedIn(addHero(midX() - 200, 40));
-    for (float left = midX() - 104; Ref<Slime>& slime : row_) {
+    for (float left = midX() - 104; Ref<Slime> & slime : row_) {
       slime = fadedIn(addSlime(left));
       left += kSlimePitch;
     }
@@ -39,8 +39,8 @@ class StompGag : public Skit {
 
   void landOnSaw() {
     slime_->setPicture("Slime_laugh_saw.png");
-    player_->run(sequence(jumpTo(0.3f, {slime_->x() + 60, kHeroGround + player_->height() / 2}, 30, 1), heroDies(),
-                          mirror(slime_), call([this] { gloat(slime_); })));
+    player_->run(sequence(jumpTo(0.3f, {slime_->x() + 60, kHeroGround + player_->height() / 2}, 30, 1),
+                          heroDies(), mirror(slime_), call([this] { gloat(slime_); })));
   }
 
   std::array<Ref<Slime>, 4> row_;
@@ -49,6 +49,8 @@ class StompGag : public Skit {
 
 }  // namespace
 
-Skit* beginAnim6() { return make<StompGag>(); }
+Skit* beginAnim6() {
+  return make<StompGag>();
+}
 
 }  // namespace game

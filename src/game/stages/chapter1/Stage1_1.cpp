@@ -196,7 +196,8 @@ void Stage1_1Layer::conjureRiverSign() {
   const Size frame = helloRiver->getScale9Sprite()->size();
   helloRiver->setPosition({kRiverMiddle - frame.width / 2, 384});
 
-  GameObject* helloRiverPhysics = addPropAround("Empty.png", {kRiverMiddle, helloRiver->y() - frame.height / 2});
+  GameObject* helloRiverPhysics =
+      addPropAround("Empty.png", {kRiverMiddle, helloRiver->y() - frame.height / 2});
   makeOneWay(giveBody(helloRiverPhysics, {.size = frame}));
   addTrigger({helloRiver->x() + 2, helloRiver->y(), 168, 240}, [this, helloRiver, helloRiverPhysics] {
     delayRun(0.5f, [this, helloRiver, helloRiverPhysics] {
