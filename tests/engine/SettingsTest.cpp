@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "support/TempFolder.h"
 
@@ -44,6 +45,18 @@ TEST_F(SettingsTest, WhatIsFlushedOutlivesTheLaunch) {
   EXPECT_EQ(next.getString(awkward), awkward);
   EXPECT_EQ(next.getString("empty", "fallback"), "");
   EXPECT_EQ(next.getInt("unflushed", 7), 7);
+}
+
+TEST_F(SettingsTest, ALaunchClearsAwayTheDraftsOfDeadGamesOnly) {
+  const std::string dead = "2000000000";  // Beyond any process number.
+  const std::map<std::string, bool> staysByName{{"settings.xml.new" + dead, false},
+                                                {"settings.xml.new" + std::to_string(getppid()), true},
+                                                {"settings.xml.damaged" + dead, true},
+                                                {"other.xml.new" + dead, true}};
+  for (const auto& [name, stays] : staysByName) std::ofstream(folder / name) << "<sett";
+
+  const Settings store(file);
+  for (const auto& [name, stays] : staysByName) EXPECT_EQ(exists(folder / name), stays) << name;
 }
 
 TEST_F(SettingsTest, TheLastOfABurstOfFlushesIsOnDiskWhenTheStoreHasGone) {

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <pugixml.hpp>
@@ -70,11 +72,31 @@ bool setAside(const fs::path& file) {
   return !error;
 }
 
+/// Named after the process, so that two running games never write into one file.
+fs::path draftOf(const fs::path& file, pid_t process) {
+  return withSuffix(file, ".new" + std::to_string(process));
+}
+
+bool isAbandonedDraft(const fs::path& candidate, const fs::path& file) {
+  const std::string name = candidate.filename();
+  const std::string_view digits = std::string_view(name).substr(name.find_last_not_of("0123456789") + 1);
+  pid_t process = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), process);
+  return name == draftOf(file.filename(), process) && ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// A game that is killed while it saves leaves its draft behind.
+void removeAbandonedDrafts(const fs::path& file) {
+  std::error_code error;
+  for (fs::directory_iterator entry(file.parent_path(), error), end; entry != end; entry.increment(error)) {
+    if (isAbandonedDraft(entry->path(), file)) fs::remove(entry->path(), error);
+  }
+}
+
 bool replaceFile(const Values& values, const fs::path& file) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  // Named after the process, so that two running games never write into one file.
-  const fs::path draft = withSuffix(file, ".new" + std::to_string(::getpid()));
+  const fs::path draft = draftOf(file, ::getpid());
   if (!writeAndSync(values, draft) || std::rename(draft.c_str(), file.c_str()) != 0) {
     fs::remove(draft, error);
     return false;
@@ -111,6 +133,7 @@ class Settings::Writer {
 Settings::Settings() = default;
 
 Settings::Settings(fs::path file) {
+  removeAbandonedDrafts(file);
   std::error_code error;
   if (std::optional<Values> values = read(file)) {
     values_ = std::move(*values);
