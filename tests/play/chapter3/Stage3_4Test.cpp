@@ -1,5 +1,6 @@
 #include "game/stages/chapter3/Stage3_4.h"
 
+#include "game/widgets/TalkBox.h"
 #include "play/StageTables.h"
 #include "walkthroughs/Stage3_4.h"
 
@@ -63,6 +64,16 @@ TEST(Stage3_4, AKingWhoIsStruckFromBehindStopsMarching) {
   pilot.steer(eDirection::Left);
   pilot.awaitWin();
   EXPECT_NEAR(king->x(), pilot.hero()->x(), 60);
+}
+
+TEST(Stage3_4, TheBubbleIsNotMirroredWhenTheKingTurns) {
+  StagePilot pilot(kStage);
+  pilot.awaitCurtain();
+  placeHero(pilot, {2100, 120});
+  const ShitKing* king = pilot.stage()->getShitKing();
+  pilot.until([&] { return king->scaleX() < 0; });
+  const auto* bubble = pilot.find<TalkBox>([&](TalkBox& box) { return box.parent() == king; });
+  EXPECT_GT(bubble->toWorldTransform().xAxis.x, 0);
 }
 
 TEST(Stage3_4, AchievementHand) {

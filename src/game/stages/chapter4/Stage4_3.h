@@ -32,6 +32,8 @@ class Stage4_3Layer : public TrapStageLayer {
 
   void initPointVec();
   void initTimeBtn();
+  /// The clock button brings its own label.
+  void initTimeLbl() {}
   bool isHeroInLaboratory() const;
   void setGameRunning(bool running);
   void beginGame();
