@@ -35,7 +35,7 @@ TEST(RepeatedTouch, Stage1_5ReflectsNoBulletThatHasExpired) {
   bullet->onObjectBeginContact(pilot.find<Slime>(), {});
   bullet->destroy();
   pilot.frames(2);
-  EXPECT_FALSE(pilot.picture("RoundBullet.png"));
+  EXPECT_FALSE(pilot.sound.played("Audio_ting.mp3"));
 }
 
 TEST(RepeatedTouch, Stage2_2BreaksItsBrickAndAngersItsSlimeOnce) {
