@@ -4,6 +4,15 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include "engine/audio/Limiter.h"
 #include "support/Driver.h"
 #include "support/TempFolder.h"
 
@@ -17,6 +26,30 @@ std::unique_ptr<AudioDevice> openWithDriver(const char* driver) {
 
 const std::filesystem::path kEffect = builtAssets() / "Audio_jump.mp3";
 const std::filesystem::path kMusic = builtAssets() / "Audio_clouds_castle.mp3";
+
+/// Stereo frames as the speakers would get them, from the start of `play` on for about `seconds`.
+std::vector<float> recorded(float seconds, const std::function<void(AudioDevice&)>& play) {
+  const TempFolder folder;
+  const auto file = folder / "speakers.raw";
+  ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  {
+    const auto device = openWithDriver("disk");
+    play(*device);
+    std::error_code error;
+    const auto wanted = std::filesystem::file_size(file, error) + std::uintmax_t(seconds * 44100) * 8;
+    for (int wait = 0; wait < 1000 && std::filesystem::file_size(file, error) < wanted; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::unsetenv("SDL_DISKAUDIOFILE");
+  const std::string bytes = contentsOf(file);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
+}
+
+float peakOf(const std::vector<float>& samples) {
+  return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+}
 
 TEST(MixerDeviceTest, EffectsOverlapAndStopApartFromTheMusic) {
   const auto device = openWithDriver("dummy");
@@ -39,6 +72,34 @@ TEST(MixerDeviceTest, ADamagedFileFailsToLoad) {
     EXPECT_FALSE(device->playEffect(file, {})) << file;
     EXPECT_FALSE(device->playMusic(file, true)) << file;
   }
+}
+
+TEST(MixerDeviceTest, AnEffectReachesTheSpeakersJustAsItsFileHasIt) {
+  std::vector<float> file;
+  const auto heard = recorded(0.5f, [&](AudioDevice& device) {
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(kEffect.c_str()), Mix_FreeChunk);
+    ASSERT_TRUE(chunk);
+    const auto* decoded = reinterpret_cast<const float*>(chunk->abuf);
+    file.assign(decoded, decoded + chunk->alen / sizeof(float));
+    ASSERT_TRUE(device.playEffect(kEffect, {}));
+  });
+  const auto start = [](const std::vector<float>& samples) {
+    return std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.001f; });
+  };
+  ASSERT_GE(heard.cend() - start(heard), file.cend() - start(file));
+  EXPECT_TRUE(std::equal(start(file), file.cend(), start(heard)));
+}
+
+TEST(MixerDeviceTest, TheLoudestTuneUnderTheLoudestEffectsIsHeldUnderFullScale) {
+  // The loudest tune and the three loudest effects, as tools/measure_sound.py finds them.
+  const auto heard = recorded(2, [](AudioDevice& device) {
+    const auto effects = {"Audio_bomb.mp3", "Audio_lazer.mp3", "Audio_tint_2.mp3"};
+    for (const auto* effect : effects) ASSERT_TRUE(device.preloadEffect(builtAssets() / effect));
+    ASSERT_TRUE(device.playMusic(builtAssets() / "Audio_sunset_route.mp3", true));
+    for (const auto* effect : effects) ASSERT_TRUE(device.playEffect(builtAssets() / effect, {}));
+  });
+  EXPECT_LE(peakOf(heard), Limiter::kCeiling * 1.0001f);
+  EXPECT_GT(peakOf(heard), Limiter::kCeiling * 0.95f);
 }
 
 TEST(MixerDeviceTest, WithoutADeviceAllPlaysSilently) {

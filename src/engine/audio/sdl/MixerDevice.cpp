@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <span>
 #include <thread>
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SilentAudioDevice.h"
 
 namespace engine {
@@ -22,6 +24,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 48;
 constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
+/// A sound at its own full volume, which leaves the limiter its headroom.
+constexpr int kFullVolume = MIX_MAX_VOLUME / Limiter::kHeadroom;
 /// A larger file is taken for music, which is streamed and needs no decoding ahead.
 constexpr std::uintmax_t kLargestEffectBytes = 300'000;
 
@@ -45,15 +49,19 @@ class Hush {
   int saved_ = ::dup(STDERR_FILENO);
 };
 
-/// SDL_mixer with its device open, if there is one.
+/// SDL_mixer with its device open, if there is one. It mixes in floats, which the limiter brings back
+/// up to the files' own levels.
 class Output {
  public:
   Output() {
     const Hush hush;
     Mix_Init(MIX_INIT_MP3);
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples, nullptr, 0) == 0;
-    if (open_) Mix_AllocateChannels(kChannels);
+            Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples, nullptr, 0) == 0;
+    if (!open_) return;
+    Mix_AllocateChannels(kChannels);
+    Mix_VolumeMusic(kFullVolume);
+    Mix_SetPostMix(&Output::limit, &limiter_);
   }
   ~Output() {
     if (open_) Mix_CloseAudio();
@@ -64,7 +72,13 @@ class Output {
   bool isOpen() const { return open_; }
 
  private:
+  static void limit(void* limiter, Uint8* stream, int bytes) {
+    const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+    static_cast<Limiter*>(limiter)->process(samples);
+  }
+
   bool open_ = false;
+  Limiter limiter_{kSampleRate};
 };
 
 Uint8 share(float fraction, int whole) {
@@ -89,7 +103,7 @@ class MixerDevice final : public AudioDevice {
     if (!chunk) return false;
     const int channel = Mix_GroupAvailable(kAnyChannel);
     if (channel < 0) return true;  // One more would not be heard in that din.
-    Mix_Volume(channel, share(options.gain, MIX_MAX_VOLUME));
+    Mix_Volume(channel, share(options.gain, kFullVolume));
     Mix_SetPanning(channel, share(1 - options.pan, 255), share(1 + options.pan, 255));
     Mix_PlayChannel(channel, chunk, options.loop ? kForever : 0);
     return true;

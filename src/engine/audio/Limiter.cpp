@@ -1,0 +1,38 @@
+#include "engine/audio/Limiter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace engine {
+namespace {
+
+constexpr float kReleaseSeconds = 0.15f;
+
+}  // namespace
+
+Limiter::Limiter(int sampleRate) : release_(1 - std::exp(-1 / (kReleaseSeconds * sampleRate))) {
+  allowed_.fill(1);
+  gains_.fill(1);
+}
+
+void Limiter::process(std::span<float> samples) {
+  // The frame that leaves is the one that came kLookAhead frames ago, and each gain that it is given was
+  // chosen with that frame in sight, so none lets it over the ceiling.
+  for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+    const std::array<float, 2> frame = {samples[i] * kHeadroom, samples[i + 1] * kHeadroom};
+    const float peak = std::max(std::abs(frame[0]), std::abs(frame[1]));
+    allowed_[count_ % allowed_.size()] = peak > kCeiling ? kCeiling / peak : 1;
+    frames_[count_ % frames_.size()] = frame;
+    gain_ = std::min(*std::ranges::min_element(allowed_), gain_ + (1 - gain_) * release_);
+    gains_[count_ % gains_.size()] = gain_;
+    ++count_;
+
+    const auto& leaving = frames_[count_ % frames_.size()];
+    const float gain = std::accumulate(gains_.begin(), gains_.end(), 0.f) / kLookAhead;
+    samples[i] = leaving[0] * gain;
+    samples[i + 1] = leaving[1] * gain;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace engine {
+
+/// Keeps what the player hears below full scale, however many sounds pile up. Every sound is mixed at a
+/// `kHeadroom`th of its volume, so that their sum has room above full scale; this brings the sum back up,
+/// and wherever it would still go over the ceiling, turns it down smoothly for a moment. It looks a
+/// little ahead to do so, and delays the sound by as much. Below the ceiling the sound passes unchanged.
+class Limiter {
+ public:
+  static constexpr int kHeadroom = 4;
+  static constexpr float kCeiling = 0.891f;  ///< 1 dB below full scale.
+  static constexpr int kLookAhead = 64;      ///< Frames: 1.5 ms at 44.1 kHz.
+
+  explicit Limiter(int sampleRate);
+
+  /// Stereo frames, left and right in turn, in place.
+  void process(std::span<float> samples);
+
+ private:
+  float release_;  ///< The part of the way back to full gain that each frame goes.
+  float gain_ = 1;
+  std::size_t count_ = 0;  ///< Frames so far.
+  /// The gain that each of the last frames may have at most, and those frames themselves.
+  std::array<float, kLookAhead + 1> allowed_{};
+  std::array<std::array<float, 2>, kLookAhead + 1> frames_{};
+  /// The gains of the last frames, whose average is the one applied, so that it never jumps.
+  std::array<float, kLookAhead> gains_{};
+};
+
+}  // namespace engine
