@@ -8,6 +8,7 @@ import itertools
 import math
 import os
 import queue
+import statistics
 import sys
 from array import array
 from collections.abc import Callable, Iterator
@@ -22,9 +23,13 @@ from assetbuild.synth import RATE
 
 # What the mix must keep to. Loudness is in LUFS: a tune's average, an effect's loudest 0.1 s.
 LIMITS = {
-    "music": {"seconds": (40, 120), "loudness": (-27.5, -25), "peak": (-30, -11)},
-    "effect": {"seconds": (0.05, 2.5), "loudness": (-22, -15), "peak": (-30, -8.5)},
+    "music": {"seconds": (40, 120), "loudness": (-19.5, -17), "peak": (-22, -3)},
+    "effect": {"seconds": (0.05, 2.5), "loudness": (-14, -7), "peak": (-22, -0.5)},
 }
+MEDIAN_EFFECT_PEAK = (-9, -0.5)
+# The game mixes each sound at a quarter of its volume, and its limiter brings the sum back up below full
+# scale. A sum that went over even that headroom would clip before the limiter could turn it down.
+MIXER_HEADROOM = 20 * math.log10(4)
 LONGEST_LEAD_MS = 20
 LONGEST_GAP_MS = 1
 LOUDEST_CLICK = 1.0
@@ -181,12 +186,14 @@ def lookalikes(sounds: list[Measures]) -> Iterator[str]:
             yield f"{one}: sounds the same as {other}"
 
 
-def pile_up_peak(sounds: list[Measures]) -> float:
-    """The peak of the three loudest effects, started together, on top of the music's peak."""
-    effects = sorted((s for s in sounds if s.kind == "effect"), key=lambda sound: sound.loudness)
-    together = max(abs(sum(frame)) for frame in zip(*(sound.opening for sound in effects[-3:])))
-    music = max(sound.peak for sound in sounds if sound.kind == "music")
-    return decibels(together / 32768 + 10 ** (music / 20))
+def pile_up(sounds: list[Measures]) -> tuple[float, list[str]]:
+    """The peak of the three loudest effects, started together, on top of the loudest tune's peak, as
+    the sum stands before the game's limiter; and the names of those four."""
+    effects = sorted((s for s in sounds if s.kind == "effect"), key=lambda sound: sound.loudness)[-3:]
+    together = max(abs(sum(frame)) for frame in zip(*(sound.opening for sound in effects)))
+    music = max((s for s in sounds if s.kind == "music"), key=lambda sound: sound.peak)
+    peak = decibels(together / 32768 + 10 ** (music.peak / 20))
+    return peak, [music.name] + [sound.name for sound in effects]
 
 
 def main() -> None:
@@ -203,12 +210,17 @@ def main() -> None:
 
     print(f"{'':28} seconds   LUFS   peak  lead ms  gap ms  click")
     print("\n".join(sound.row() for sound in sounds))
-    pile_up = pile_up_peak(sounds)
-    print(f"Three effects over music peak at {pile_up:.1f} dB")
+    median_peak = statistics.median(sound.peak for sound in sounds if sound.kind == "effect")
+    print(f"The median effect peaks at {median_peak:.1f} dB")
+    pile_up_peak, (tune, *effects) = pile_up(sounds)
+    print(f"{', '.join(effects)} over {tune} peak at {pile_up_peak:.1f} dB before the limiter")
     faults = [f"{sound.name}: {breach}" for sound in sounds for breach in sound.breaches()]
     faults += lookalikes(sounds)
-    if pile_up >= 0:
-        faults.append("three effects over music clip")
+    least, most = MEDIAN_EFFECT_PEAK
+    if not least <= median_peak <= most:
+        faults.append(f"the median effect's peak is not within {least} to {most}")
+    if pile_up_peak >= MIXER_HEADROOM:
+        faults.append("three effects over music clip the mixer")
     if faults:
         sys.exit("\n".join(faults))
 

@@ -1,6 +1,7 @@
 """Music from the scores in assets/music, and effects from the recipes in assets/effects.
 
-The game plays every file at full volume, so the levels here are its mix.
+The game plays every file at full volume, so the levels here are its mix. Where many sounds pile up,
+the game's limiter keeps the sum below full scale.
 """
 
 import math
@@ -16,9 +17,9 @@ from . import audio, synth
 from .jobs import AssetError, Job, read_toml, run_tool
 from .synth import RATE
 
-# Decibels below full scale. The peaks are such that two effects over music cannot clip.
-MUSIC_LOUDNESS, MUSIC_PEAK = -29, -12
-EFFECT_LOUDNESS, EFFECT_PEAK = -19, -9.5
+# Decibels below full scale. A decoded MP3 overshoots its peak a little, so each file keeps clear of it.
+MUSIC_LOUDNESS, MUSIC_PEAK = -21, -4
+EFFECT_LOUDNESS, EFFECT_PEAK = -11, -1.5
 
 _CODE = [Path(__file__), Path(audio.__file__), Path(synth.__file__)]
 _HEADROOM = -20  # Where sound is kept on its way through sox, which clips at full scale.
