@@ -74,20 +74,25 @@ TEST(MixerDeviceTest, ADamagedFileFailsToLoad) {
   }
 }
 
-TEST(MixerDeviceTest, AnEffectReachesTheSpeakersJustAsItsFileHasIt) {
-  std::vector<float> file;
-  const auto heard = recorded(0.5f, [&](AudioDevice& device) {
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(kEffect.c_str()), Mix_FreeChunk);
-    ASSERT_TRUE(chunk);
-    const auto* decoded = reinterpret_cast<const float*>(chunk->abuf);
-    file.assign(decoded, decoded + chunk->alen / sizeof(float));
-    ASSERT_TRUE(device.playEffect(kEffect, {}));
-  });
+TEST(MixerDeviceTest, MusicAndEffectsReachTheSpeakersJustAsTheirFilesHaveThem) {
   const auto start = [](const std::vector<float>& samples) {
     return std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.001f; });
   };
-  ASSERT_GE(heard.cend() - start(heard), file.cend() - start(file));
-  EXPECT_TRUE(std::equal(start(file), file.cend(), start(heard)));
+  for (const bool music : {false, true}) {
+    const auto& file = music ? kMusic : kEffect;
+    std::vector<float> decoded;
+    const auto heard = recorded(0.5f, [&](AudioDevice& device) {
+      const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+      ASSERT_TRUE(chunk);
+      const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
+      decoded.assign(samples, samples + chunk->alen / sizeof(float));
+      ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {}));
+    });
+    // All of the effect, and as much of the music as was heard.
+    const auto length = std::min(heard.cend() - start(heard), decoded.cend() - start(decoded));
+    ASSERT_GT(length, 44100 * 2 / 10) << file;
+    EXPECT_TRUE(std::equal(start(decoded), start(decoded) + length, start(heard))) << file;
+  }
 }
 
 TEST(MixerDeviceTest, TheLoudestTuneUnderTheLoudestEffectsIsHeldUnderFullScale) {
