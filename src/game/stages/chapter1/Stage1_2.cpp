@@ -53,7 +53,7 @@ void Stage1_2Layer::initStageWithPhysics() {
 }
 
 void Stage1_2Layer::updateStage(float /*dt*/) {
-  girl_->setY(girlPlatform_.front().tile->y() + girlHeight_);
+  if (!girlPlatform_.empty()) girl_->setY(girlPlatform_.front().tile->y() + girlHeight_);
   if (boyChasing_) chaseHero();
 }
 
@@ -66,7 +66,8 @@ void Stage1_2Layer::shitKingWithPlayerBeginContact(const Contact& contact) {
 }
 
 void Stage1_2Layer::dropOpenningSlime() {
-  const int behindPipe = getMap()->layer("StaticDec2")->z() - 1;
+  const TileLayer* pipes = getMap()->layer("StaticDec2");
+  const int behindPipe = pipes ? pipes->z() - 1 : 0;
   Slime* slime = addSlime({}, behindPipe);
   slime->moveWithBody({192, 432});
   slime->setScaleX(-1);
@@ -197,14 +198,14 @@ void Stage1_2Layer::addCouple() {
   heart_ = addLoveHeart(getMap(), (boy_->x() + girl_->x()) / 2, girl_->z() + 2);
 
   // The soil under the turf goes down with it, like a piston, and leaves the shaft open.
-  TileLayer* ground = getPlatformTiles();
-  for (int row = kTurfRow; row < ground->rows(); ++row) {
-    for (int column = kPlatformFirstColumn; column <= kPlatformLastColumn; ++column) {
-      Sprite* tile = ground->tileAt({column, row});
-      girlPlatform_.push_back({tile, tile->position()});
+  if (TileLayer* ground = getPlatformTiles()) {
+    for (int row = kTurfRow; row < ground->rows(); ++row) {
+      for (int column = kPlatformFirstColumn; column <= kPlatformLastColumn; ++column) {
+        if (Sprite* tile = ground->tileAt({column, row})) girlPlatform_.push_back({tile, tile->position()});
+      }
     }
   }
-  girlHeight_ = girl_->y() - girlPlatform_.front().home.y;
+  if (!girlPlatform_.empty()) girlHeight_ = girl_->y() - girlPlatform_.front().home.y;
   heightOffset_ = (hero()->height() - boy_->height()) / 2;
 }
 

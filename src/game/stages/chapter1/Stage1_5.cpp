@@ -296,7 +296,9 @@ void Stage1_5Layer::letCnmSay(int line) {
 void Stage1_5Layer::groundFall() {
   playEffect("Audio_shit_fly.mp3");
   TileLayer* ground = getPlatformTiles();
-  ground->tileAt({64, 15})->moveToParentInPlace(ground->tileAt({63, 15}), 1);
+  Sprite* sprig = ground ? ground->tileAt({64, 15}) : nullptr;
+  Sprite* bank = ground ? ground->tileAt({63, 15}) : nullptr;
+  if (sprig && bank) sprig->moveToParentInPlace(bank, 1);
   dropFloor(61, 63);
   addPitRail(60, false);
 }

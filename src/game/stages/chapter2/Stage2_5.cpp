@@ -63,8 +63,10 @@ void Stage2_5Layer::updateStage(float /*dt*/) {
 // The pipes.
 
 void Stage2_5Layer::addPipes() {
+  const TileLayer* ground = getPlatformTiles();
+  const int behindGround = ground ? ground->z() - 1 : 0;
   for (int i = 0; i <= kLastPipe; ++i) {
-    auto* pipe = GameObject::create("Pipe_240.png", getMap(), getPlatformTiles()->z() - 1);
+    auto* pipe = GameObject::create("Pipe_240.png", getMap(), behindGround);
     pipe->setLeftTopPostion(tiles(pipeColumn(i), kPipeTops[i]));
     giveBody(pipe,
              {.shape = Shape::Edges, .size = {pipe->width(), pipe->height() - (i == kLastPipe ? 0 : 2)}});

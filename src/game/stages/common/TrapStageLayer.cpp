@@ -218,6 +218,7 @@ void TrapStageLayer::raiseSaws(Vec2 corner, int count) {
 
 void TrapStageLayer::dropFloor(int firstColumn, int lastColumn) {
   TileLayer* ground = getPlatformTiles();
+  if (!ground) return;
   for (int column = firstColumn; column <= lastColumn; ++column) {
     for (int depth = 1; depth <= kFloorDepth; ++depth)
       dropTile(ground->tileAt({column, ground->rows() - depth}));
