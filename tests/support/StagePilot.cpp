@@ -122,9 +122,11 @@ void StagePilot::flyTo(Vec2 point, Caller caller) {
 
 void StagePilot::awaitCurtain(Caller caller) {
   if (find<BadTransitionLayer>()) {
-    for (const Node* face : pictures("Transition_circle_rotate.png")) {
+    const std::vector<Node*> shown = pictures("Transition_circle_rotate.png");
+    // The curtain can go while the faces are poked, when the stage strikes at once.
+    for (const Weak<const Node>& face : std::vector<Weak<const Node>>(shown.begin(), shown.end())) {
       seconds(kPopSeconds);
-      tap(face, caller);
+      if (face) tap(face.get(), caller);
     }
   }
   until([&] { return stageScene() && !stageScene()->getTransitionLayer(); }, 5, caller);
