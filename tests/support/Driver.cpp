@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -53,7 +54,8 @@ std::string classOf(const Node& node) {
 }  // namespace
 
 std::filesystem::path builtAssets() {
-  return TUMBLEWICK_ASSET_DIR;
+  const char* chosen = std::getenv("TUMBLEWICK_ASSETS");
+  return chosen && *chosen ? chosen : TUMBLEWICK_ASSET_DIR;
 }
 
 Driver::~Driver() = default;

@@ -14,7 +14,8 @@
 
 namespace engine {
 
-/// Where the build has put the assets.
+/// The assets that tests play: those in $TUMBLEWICK_ASSETS if it is set, or else those that the build has
+/// made.
 std::filesystem::path builtAssets();
 
 /// An engine without a window, with the hands to work it and the eyes to watch it: what `EngineFixture` and
