@@ -1,6 +1,8 @@
 #include "game/objects/Slime.h"
 #include "game/services/LocalizeManager.h"
 #include "play/StageTables.h"
+#include "support/MapEdits.h"
+#include "support/TempFolder.h"
 #include "walkthroughs/Stage1_5.h"
 
 namespace game {
@@ -132,6 +134,24 @@ TEST(Stage1_5, AchievementBelieve) {
   pilot.jump();
   pilot.awaitFail();
   EXPECT_TRUE(AchievementManager::isAccomplished("Believe"));
+}
+
+/// A changed map may lack the sprig that grows out of the falling bank, or the turf that holds it.
+TEST(Stage1_5, TheBankFallsWithWhateverItHas) {
+  for (const Cell cleared : {Cell{64, 15}, Cell{63, 15}}) {
+    SCOPED_TRACE(testing::Message() << "without (" << cleared.column << ", " << cleared.row << ")");
+    const TempFolder folder;
+    layOutAssetsWithMap(folder.path(), "TMX_1_5.tmx", [&](pugi::xml_document& map) {
+      changeCells(map, "Platform", [&](Cells& cells) { cells[cleared.row][cleared.column] = 0; });
+    });
+    StagePilot pilot(kStage, {.assetFolder = folder.path()});
+    pilot.awaitCurtain();
+    placeHero(pilot, kBeyondThePit);
+    fleeOverThePit(pilot);
+    pilot.awaitFail();
+    EXPECT_TRUE(pilot.picture("Pt_rt.png"));
+    EXPECT_LT(pilot.stage()->getPlatformTiles()->tileAt({62, 15})->y(), 0) << "the bank stands";
+  }
 }
 
 }  // namespace
