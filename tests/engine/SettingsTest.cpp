@@ -1,12 +1,18 @@
 #include "engine/storage/Settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "support/TempFolder.h"
 
@@ -16,6 +22,30 @@ namespace {
 bool saved(Settings& store) {
   store.flush();
   return store.awaitFlush();
+}
+
+/// Root may read any file; while this lives, the calling thread may not, and the permissions count.
+class WithoutPowerToReadAll {
+ public:
+  WithoutPowerToReadAll() {
+    ::syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct lessened[2] = {saved_[0], saved_[1]};
+    lessened[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+    ::syscall(SYS_capset, &header_, lessened);
+  }
+  WithoutPowerToReadAll(const WithoutPowerToReadAll&) = delete;
+  WithoutPowerToReadAll& operator=(const WithoutPowerToReadAll&) = delete;
+  ~WithoutPowerToReadAll() { ::syscall(SYS_capset, &header_, saved_); }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
 }
 
 struct SettingsTest : testing::Test {
@@ -96,6 +126,73 @@ TEST_F(SettingsTest, EveryDamagedFileIsKeptAndTheStoreStartsEmpty) {
     if (entry.path() != file) kept.insert(contentsOf(entry.path()));
   }
   EXPECT_EQ(kept, damaged);
+}
+
+TEST_F(SettingsTest, WhatCannotBeReadIsLeftAsItIsAndTheLaunchSavesNothing) {
+  namespace fs = std::filesystem;
+  const std::map<std::string, std::function<void()>> makers{
+      {"a file without permissions",
+       [&] {
+         save("stage", 5);
+         fs::permissions(file, fs::perms::none);
+       }},
+      {"a folder",
+       [&] {
+         fs::create_directory(file);
+         folder.write("settings.xml/inside", "kept");
+       }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }}};
+  for (const auto& [what, make] : makers) {
+    SCOPED_TRACE(what);
+    fs::remove_all(file);
+    make();
+    const fs::file_status before = fs::symlink_status(file);
+    const std::string contents = is_regular_file(before) ? contentsOf(file) : "";
+    const std::set<std::string> names = namesIn(folder.path());
+    {
+      const WithoutPowerToReadAll guard;
+      if (is_regular_file(before)) {
+        ASSERT_LT(::open(file.c_str(), O_RDONLY), 0) << "root can still read it";
+      }
+      Settings store(file);
+      EXPECT_EQ(store.problem().find("cannot read " + file.string() + ": "), 0) << store.problem();
+      EXPECT_EQ(store.problem().find('\n'), std::string::npos);
+      store.setInt("stage", 6);
+      EXPECT_FALSE(saved(store));
+      EXPECT_EQ(store.getInt("stage"), 6);
+    }
+    EXPECT_EQ(namesIn(folder.path()), names);
+    EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+    EXPECT_EQ(fs::symlink_status(file).permissions(), before.permissions());
+    if (is_regular_file(before)) {
+      EXPECT_EQ(contentsOf(file), contents);
+    }
+  }
+  EXPECT_EQ(Settings(file).problem(), "cannot read " + file.string() +
+                                          ": it is not a file; "
+                                          "this launch plays on defaults and saves nothing");
+  EXPECT_TRUE(Settings(folder / "missing.xml").problem().empty());
+}
+
+TEST_F(SettingsTest, AStoreThatIsALinkIsSavedThroughIt) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder / "real");
+  const fs::path target = folder / "real/settings.xml";
+  fs::create_symlink(folder / "real/link.xml", file);
+  fs::create_symlink("settings.xml", folder / "real/link.xml");  // Relative to its own folder.
+
+  save("stage", 5);
+  save("stage", 6);
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(Settings(target).getInt("stage"), 5 + 1);
+  EXPECT_EQ(namesIn(folder.path()), std::set<std::string>({"real", "settings.xml"}));
+  EXPECT_EQ(namesIn(folder / "real"), std::set<std::string>({"link.xml", "settings.xml"}));
+
+  folder.write("real/settings.xml", "<sett");
+  save("stage", 7);
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(contentsOf(folder / "real/settings.xml.damaged"), "<sett");
+  EXPECT_EQ(Settings(target).getInt("stage"), 7);
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeWrittenLosesNothingUntilTheEnd) {

@@ -1,6 +1,7 @@
 #include "engine/storage/Settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <pugixml.hpp>
 #include <thread>
@@ -19,9 +21,16 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, std::string, std::less<>>;
 
-std::optional<Values> read(const fs::path& file) {
+/// What a launch finds where the store is kept.
+struct Found {
+  enum Kind { Nothing, Store, Damaged, Unreadable } kind = Nothing;
+  Values values;
+  std::string why;  // For an unreadable one.
+};
+
+std::optional<Values> parse(const std::string& text) {
   pugi::xml_document document;
-  if (!document.load_file(file.c_str()) || !document.child("settings")) return std::nullopt;
+  if (!document.load_buffer(text.data(), text.size()) || !document.child("settings")) return std::nullopt;
   Values values;
   for (const pugi::xml_node entry : document.child("settings").children()) {
     const pugi::xml_attribute key = entry.attribute("key");
@@ -30,6 +39,34 @@ std::optional<Values> read(const fs::path& file) {
     values[key.value()] = value.value();
   }
   return values;
+}
+
+Found unreadable(const fs::path& file, std::string_view why) {
+  return {Found::Unreadable, {}, "cannot read " + file.string() + ": " + std::string(why)};
+}
+
+/// Only what was read to the end and did not parse is damaged: a file that cannot be opened may be fine.
+Found read(const fs::path& file) {
+  // Not blocking, for a pipe in its place.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) {
+    return errno == ENOENT || errno == ENOTDIR ? Found{} : unreadable(file, std::strerror(errno));
+  }
+  std::string text;
+  struct stat status {};
+  const bool isFile = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  ssize_t count = 0;
+  // Reading a folder or a device would take all memory or for ever.
+  for (char buffer[8192]; isFile && (count = ::read(descriptor, buffer, sizeof buffer)) != 0;) {
+    if (count > 0) text.append(buffer, count);
+    if (count < 0 && errno != EINTR) break;
+  }
+  const int readError = errno;
+  ::close(descriptor);
+  if (!isFile) return unreadable(file, "it is not a file");
+  if (count < 0) return unreadable(file, std::strerror(readError));
+  std::optional<Values> values = parse(text);
+  return values ? Found{Found::Store, std::move(*values), {}} : Found{Found::Damaged, {}, {}};
 }
 
 void print(const Values& values, std::FILE* stream) {
@@ -58,6 +95,17 @@ void syncFolder(const fs::path& folder) {
   if (descriptor < 0) return;
   ::fsync(descriptor);
   ::close(descriptor);
+}
+
+/// The file that `file` names once its links are followed, so that a store that is a link stays one.
+fs::path throughLinks(fs::path file) {
+  std::error_code error;
+  for (int hops = 0; hops < 40 && fs::is_symlink(file, error); ++hops) {
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) break;
+    file = file.parent_path() / target;  // As it is, if the target is absolute.
+  }
+  return file;
 }
 
 fs::path withSuffix(fs::path file, const std::string& suffix) {
@@ -93,7 +141,8 @@ void removeAbandonedDrafts(const fs::path& file) {
   }
 }
 
-bool replaceFile(const Values& values, const fs::path& file) {
+bool replaceFile(const Values& values, const fs::path& store) {
+  const fs::path file = throughLinks(store);
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   const fs::path draft = draftOf(file, ::getpid());
@@ -133,12 +182,23 @@ class Settings::Writer {
 Settings::Settings() = default;
 
 Settings::Settings(fs::path file) {
-  removeAbandonedDrafts(file);
-  std::error_code error;
-  if (std::optional<Values> values = read(file)) {
-    values_ = std::move(*values);
-  } else if (fs::status(file, error).type() != fs::file_type::not_found && !setAside(file)) {
-    return;  // Nothing is written while a damaged file is in the way.
+  const fs::path real = throughLinks(file);
+  removeAbandonedDrafts(real);
+  Found found = read(file);
+  switch (found.kind) {
+    case Found::Store:
+      values_ = std::move(found.values);
+      break;
+    case Found::Damaged:
+      if (setAside(real)) break;
+      problem_ = real.string() +
+                 " is damaged and cannot be set aside; this launch plays on defaults and saves nothing";
+      return;  // Nothing is written while a damaged file is in the way.
+    case Found::Unreadable:
+      problem_ = std::move(found.why) + "; this launch plays on defaults and saves nothing";
+      return;
+    case Found::Nothing:
+      break;
   }
   writer_ = std::make_unique<Writer>(std::move(file));
 }

@@ -13,7 +13,8 @@ class Settings {
  public:
   /// A store in memory only.
   Settings();
-  /// A damaged file is set aside, never overwritten, and the store starts empty.
+  /// A damaged file is set aside, never overwritten, and the store starts empty. One that cannot be read is
+  /// left as it is: the store starts empty and stays in memory, and `problem` says why.
   explicit Settings(std::filesystem::path file);
   /// Waits for the last `flush`.
   ~Settings();
@@ -32,12 +33,15 @@ class Settings {
   bool awaitFlush();
   /// Whether something has changed since the last `flush`.
   bool hasUnsavedChanges() const { return unsaved_; }
+  /// Why the file is not in use, in one line; empty while it is.
+  const std::string& problem() const { return problem_; }
 
  private:
   class Writer;
 
   std::map<std::string, std::string, std::less<>> values_;
   bool unsaved_ = false;
+  std::string problem_;
   std::unique_ptr<Writer> writer_;  // Null without a file.
 };
 

@@ -1,5 +1,7 @@
 #include "host/desktop/Play.h"
 
+#include <iostream>
+
 #include "engine/audio/sdl/MixerDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -22,6 +24,7 @@ void play(Application& application, Shell& shell, const Options& options) {
   const std::unique_ptr<AudioDevice> audio = openAudioDevice(assetFolder);
   SystemClock clock;
   Settings settings(settingsFile());
+  if (!settings.problem().empty()) std::cerr << "tumblewick: " << settings.problem() << '\n';
 
   const Engine engine({renderer, *audio, clock, shell, settings, assetFolder, window.firstSize()});
   if (!application.launch()) throw StartError("the game did not launch");
