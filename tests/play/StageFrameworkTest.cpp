@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/storage/Assets.h"
 #include "game/objects/PlayerFly.h"
 #include "game/overlays/DPadLayer.h"
@@ -260,6 +262,10 @@ TEST_F(StageFramework, AFailureIsBookedOnceAndRestartsAtTheFurthestCheckpoint) {
   EXPECT_EQ(pilot.store.getInt(keys::kLowestIQ), 150);
   EXPECT_EQ(pilot.store.getInt(keys::kDeathCount), 2);
   EXPECT_FALSE(pilot.stageScene()->getWinLayer());
+
+  pilot.store.setInt(keys::kDeathCount, std::numeric_limits<int>::max());
+  failAndRestart();
+  EXPECT_EQ(pilot.store.getInt(keys::kDeathCount), std::numeric_limits<int>::max());
 }
 
 TEST_F(StageFramework, TheBackKeyAsksFirstHoweverManyRestartsThereWere) {

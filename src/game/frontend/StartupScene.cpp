@@ -29,7 +29,7 @@ void remember(std::string_view key) {
 void addLaunchCount() {
   static PerLaunch<bool> isCounted;
   if (std::exchange(*isCounted, true)) return;
-  settings().setInt(keys::kLaunchCount, settings().getInt(keys::kLaunchCount) + 1);
+  UserDefaultManager::addOneForKey(keys::kLaunchCount);
   settings().flush();
 }
 

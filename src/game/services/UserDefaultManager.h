@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "engine/storage/Settings.h"
@@ -8,7 +9,7 @@
 
 namespace game {
 
-/// The door to the boolean settings.
+/// The door to the boolean settings and the counts.
 class UserDefaultManager {
  public:
   UserDefaultManager() = delete;
@@ -17,6 +18,11 @@ class UserDefaultManager {
   static void setBoolForKey(std::string_view key, bool value) { settings().setBool(key, value); }
   static bool getBoolForKey(std::string_view key, bool fallback = false) {
     return settings().getBool(key, fallback);
+  }
+  /// A count stops at the largest int: one more would turn it negative.
+  static void addOneForKey(std::string_view key) {
+    const int count = settings().getInt(key);
+    settings().setInt(key, count < std::numeric_limits<int>::max() ? count + 1 : count);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "game/services/BridgeManager.h"
 #include "game/services/LocalizeManager.h"
 #include "game/services/ShareManager.h"
+#include "game/services/UserDefaultManager.h"
 #include "game/stage/BaseStageLayer.h"
 #include "game/stage/StageMap.h"
 #include "game/util/BackKey.h"
@@ -109,7 +110,7 @@ void BaseStageScene::gotoFail() {
 void BaseStageScene::saveFailure() const {
   Settings& store = settings();
   if (currentIQ_ < store.getInt(keys::kLowestIQ, kStartingIQ)) store.setInt(keys::kLowestIQ, currentIQ_);
-  store.setInt(keys::kDeathCount, store.getInt(keys::kDeathCount) + 1);
+  UserDefaultManager::addOneForKey(keys::kDeathCount);
   store.flush();
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "game/frontend/DifficultySelectScene.h"
@@ -108,6 +109,13 @@ TEST(Rating, ComingBackToTheTitleIsNoNewLaunch) {
   EXPECT_TRUE(pilot.shows(kStageSelect));
   EXPECT_FALSE(pilot.shows(kRating));
   EXPECT_EQ(pilot.store.getInt(keys::kLaunchCount), 3);
+}
+
+TEST(Rating, TheLaunchCountStopsAtTheLargestNumber) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  MenuPilot pilot({.settings = {{keys::kLaunchCount, kMost}}});
+  EXPECT_TRUE(pilot.shows(kRating));
+  EXPECT_EQ(pilot.store.getInt(keys::kLaunchCount), kMost);
 }
 
 TEST(Difficulty, OnlyEasySurvivesAndItsConsoleLeadsToTheFirstStage) {
