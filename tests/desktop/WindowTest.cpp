@@ -1,7 +1,10 @@
 // The real window on a virtual X server, worked by xdotool and watched through the server's frame buffer.
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <sstream>
@@ -15,6 +18,7 @@
 #include "host/desktop/DesktopShell.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/Play.h"
+#include "host/desktop/Window.h"
 #include "support/Printers.h"
 #include "support/TempFolder.h"
 
@@ -103,6 +107,19 @@ class WindowTest : public testing::Test {
     ASSERT_EQ(tool.exitCode(), 0) << words;
   }
 
+  /// What a program on the desktop prints, whether or not it succeeds.
+  std::string ask(const std::string& words) const {
+    std::istringstream stream(words);
+    const std::filesystem::path answer = folder / "answer";
+    Process tool([&] {
+      joinDesktop();
+      if (std::freopen(answer.c_str(), "w", stdout))
+        execute({std::istream_iterator<std::string>(stream), {}});
+    });
+    tool.exitCode();
+    return contentsOf(answer);
+  }
+
   /// From the screen's top-left corner. The buffer is an XWD file, which ends with the pixels.
   Color pixel(int x, int y) const {
     std::ifstream file(folder / "Xvfb_screen0", std::ios::binary);
@@ -123,12 +140,12 @@ class WindowTest : public testing::Test {
     return testing::AssertionFailure() << "it stays " << testing::PrintToString(pixel(x, y));
   }
 
-  std::function<void()> board() const {
-    return [this] {
+  std::function<void()> board(Options options = {.width = kWidth, .height = kHeight}) const {
+    return [this, options] {
       joinDesktop();
       DesktopShell shell;
       BoardApplication application;
-      play(application, shell, {.width = kWidth, .height = kHeight});
+      play(application, shell, options);
     };
   }
 
@@ -184,6 +201,78 @@ TEST_F(WindowTest, MinimisingIsGoingToTheBackgroundAndLetsGoOfTheKeys) {
   xdotool("keyup Right search --name ^Board$ windowmap");
   ASSERT_TRUE(eventually([this] { return saved().getString("state") == "foreground"; }));
   EXPECT_TRUE(turns(kWhite, 50, 50));
+}
+
+TEST_F(WindowTest, AWindowLargerThanTheScreenIsFittedToIt) {
+  const std::pair<Options, std::string> cases[] = {{{.width = 16384, .height = 16384}, "600x600"},
+                                                   {{.width = 4000, .height = 1000}, "1000x250"}};
+  for (const auto& [options, size] : cases) {
+    Process game(board(options));
+    std::string geometry;
+    ASSERT_TRUE(eventually([&] {
+      geometry = ask("xdotool search --name ^Board$ getwindowgeometry");
+      return !geometry.empty() || game.hasEnded();
+    }));
+    EXPECT_THAT(geometry, testing::HasSubstr("Geometry: " + size + "\n")) << size;
+    EXPECT_EQ(game.terminate(), 0);
+  }
+}
+
+TEST_F(WindowTest, ALargeIconIsShrunkAndADamagedOneIsLeftOut) {
+  const auto paint = [this](const char* name, int width, int height) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0xff3366cc);
+    IMG_SavePNG(picture, (folder / name).c_str());
+    SDL_FreeSurface(picture);
+  };
+  paint("huge.png", 2048, 2048);
+  paint("wide.png", 4096, 1024);
+  paint("small.png", 64, 32);
+  const std::string huge = contentsOf(folder / "huge.png");
+  folder.write("cut.png", huge.substr(0, huge.size() / 2));
+  folder.write("noise.png", huge.substr(0, 33) + std::string(5000, '\x55'));
+
+  const std::string colour = std::to_string(0xff3366cc);
+  const std::pair<const char*, std::string> iconByPicture[] = {
+      {"huge.png", "_NET_WM_ICON = 256, 256, " + colour},
+      {"wide.png", "_NET_WM_ICON = 256, 64, " + colour},
+      {"small.png", "_NET_WM_ICON = 64, 32, " + colour},
+      {"cut.png", "_NET_WM_ICON:  not found."},
+      {"noise.png", "_NET_WM_ICON:  not found."}};
+  for (const auto& [picture, icon] : iconByPicture) {
+    Process window([this, picture = folder / picture] {
+      joinDesktop();
+      Window window("Icon", {8, 8, 8, 8, 24, 8}, {.width = 200, .height = 100});
+      window.setIcon(picture);
+      // The server takes a client's requests in order, so a window with the new title has its icon.
+      SDL_SetWindowTitle(SDL_GL_GetCurrentWindow(), "With its icon");
+      for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+      }
+    });
+    std::string id;
+    ASSERT_TRUE(eventually([&] {
+      id = ask("xdotool search --name ^With.its.icon$");
+      return !id.empty() || window.hasEnded();
+    }));
+    ASSERT_FALSE(id.empty()) << "the window with " << picture << " has gone";
+    EXPECT_EQ(ask("xprop -notype -len 20 -f _NET_WM_ICON 32c _NET_WM_ICON -id " + id), icon + "\n")
+        << picture;
+    EXPECT_EQ(window.terminate(), 0) << picture;
+  }
+}
+
+TEST_F(WindowTest, SettingsThatCannotBeReadAreLeftAloneAndTheReasonIsGiven) {
+  const std::filesystem::path file = folder / "tumblewick/settings.xml";
+  std::filesystem::create_directories(file);
+  Process game([this] {
+    if (std::freopen((folder / "stderr").c_str(), "w", stderr)) board()();
+  });
+  ASSERT_TRUE(turns(kWhite, 50, 50));
+  EXPECT_THAT(contentsOf(folder / "stderr"),
+              testing::HasSubstr("tumblewick: cannot read " + file.string() +
+                                 ": it is not a file; this launch plays on defaults and saves nothing\n"));
+  EXPECT_EQ(game.terminate(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 TEST_F(WindowTest, TheGameItselfShowsUpTakesAClickAndSaves) {

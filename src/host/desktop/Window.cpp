@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "host/desktop/Environment.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/StartError.h"
@@ -12,6 +15,11 @@ namespace desktop {
 namespace {
 
 using engine::Size;
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using Pixel = std::uint32_t;  // ARGB
+
+/// Larger icons are shrunk: from 2048 × 2048 on, the X server refuses one, and that ends the game.
+constexpr int kLargestIcon = 256;
 
 [[noreturn]] void giveUp(std::string_view what) {
   throw StartError(fmt::format("{} ({})", what, SDL_GetError()));
@@ -37,10 +45,23 @@ void askFor(const engine::SurfaceFormat& format) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
 }
 
+/// As large as will fit in a room of `roomWidth` × `roomHeight`, in the same proportions; never larger.
+Size fitted(std::int64_t width, std::int64_t height, std::int64_t roomWidth, std::int64_t roomHeight) {
+  if (width <= roomWidth && height <= roomHeight) return {width, height};
+  if (width * roomHeight >= height * roomWidth)
+    return {roomWidth, std::max<std::int64_t>(1, height * roomWidth / width)};
+  return {std::max<std::int64_t>(1, width * roomHeight / height), roomHeight};
+}
+
+/// A window larger than the display would only take memory: the part that cannot be seen is drawn too.
 Size wantedSize(const Options& options) {
   SDL_DisplayMode desktop;
   if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) return {desktop.w, desktop.h};
-  return {options.width, options.height};
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return {options.width, options.height};
+  }
+  return fitted(options.width, options.height, usable.w, usable.h);
 }
 
 SDL_Window* open(const char* title, const engine::SurfaceFormat& format, Size size, bool fullscreen) {
@@ -58,6 +79,50 @@ Size measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
   int height = 0;
   getSize(window, &width, &height);
   return {width, height};
+}
+
+Pixel pixelAt(const SDL_Surface& picture, int x, int y) {
+  return static_cast<const Pixel*>(picture.pixels)[y * (picture.pitch / 4) + x];
+}
+
+/// Of an ARGB picture; weighted by opacity, so that a clear pixel lends no colour.
+Pixel average(const SDL_Surface& picture, const SDL_Rect& box) {
+  std::uint64_t opacity = 0;
+  std::uint64_t sums[3] = {};
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      const Pixel pixel = pixelAt(picture, x, y);
+      opacity += pixel >> 24;
+      for (int channel = 0; channel < 3; ++channel)
+        sums[channel] += (pixel >> 24) * (pixel >> (16 - 8 * channel) & 0xff);
+    }
+  }
+  if (opacity == 0) return 0;
+  Pixel result = static_cast<Pixel>(opacity / (static_cast<std::uint64_t>(box.w) * box.h)) << 24;
+  for (int channel = 0; channel < 3; ++channel)
+    result |= static_cast<Pixel>(sums[channel] / opacity) << (16 - 8 * channel);
+  return result;
+}
+
+/// Each pixel of the result is the average of the box of pixels of `picture` that it covers.
+Surface shrunk(SDL_Surface& picture, Size size) {
+  const int width = static_cast<int>(size.width);
+  const int height = static_cast<int>(size.height);
+  const Surface argb(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  Surface icon(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+               SDL_FreeSurface);
+  if (!argb || !icon || SDL_LockSurface(argb.get()) != 0) return {nullptr, SDL_FreeSurface};
+  const auto edge = [](int i, int from, int to) { return static_cast<int>(std::int64_t{i} * from / to); };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int left = edge(x, argb->w, width);
+      const int top = edge(y, argb->h, height);
+      const SDL_Rect box{left, top, edge(x + 1, argb->w, width) - left, edge(y + 1, argb->h, height) - top};
+      static_cast<Pixel*>(icon->pixels)[y * (icon->pitch / 4) + x] = average(*argb, box);
+    }
+  }
+  SDL_UnlockSurface(argb.get());
+  return icon;
 }
 
 }  // namespace
@@ -86,10 +151,11 @@ Window::Window(const char* title, const engine::SurfaceFormat& format, const Opt
 }
 
 void Window::setIcon(const std::filesystem::path& picture) {
-  SDL_Surface* icon = IMG_Load(picture.c_str());
-  if (!icon) return;
-  SDL_SetWindowIcon(window_.get(), icon);
-  SDL_FreeSurface(icon);
+  Surface icon(IMG_Load(picture.c_str()), SDL_FreeSurface);  // Null if it is missing or damaged.
+  if (icon && std::max(icon->w, icon->h) > kLargestIcon) {
+    icon = shrunk(*icon, fitted(icon->w, icon->h, kLargestIcon, kLargestIcon));
+  }
+  if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 Size Window::size() const {

@@ -15,10 +15,11 @@ struct Options;
 /// The game's window, with an OpenGL ES 2 context that is current while it lives.
 class Window {
  public:
-  /// Throws a `StartError` if there is no display or it cannot draw.
+  /// Throws a `StartError` if there is no display or it cannot draw. A size larger than the display's usable
+  /// area is fitted into it, in the same proportions.
   Window(const char* title, const engine::SurfaceFormat& format, const Options& options);
 
-  /// Nothing happens if `picture` does not load.
+  /// A large picture is shrunk. Nothing happens if it does not load.
   void setIcon(const std::filesystem::path& picture);
   /// What it had when it was opened; unlike `size`, it does not wait for the window manager.
   engine::Size firstSize() const { return firstSize_; }
