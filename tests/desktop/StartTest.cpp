@@ -73,11 +73,17 @@ TEST(StartTest, WhatStopsTheStartIsSaidInOneLine) {
   const std::string game = TUMBLEWICK_PROGRAM;
   const std::string stray = folder / "tumblewick";
   fs::copy_file(game, stray);
+  // What an asset build that was stopped at once leaves.
+  const std::string unbuilt = folder / "unbuilt/tumblewick";
+  fs::create_directories(folder / "unbuilt/assets/2x");
+  folder.write("unbuilt/assets/.lock", "");
+  fs::copy_file(game, unbuilt);
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{game, "--cheat"}, "unknown option '--cheat'"},
       {{game}, "no display"},
       {{"DISPLAY=:64000", game}, "no display"},
-      {{stray}, "no assets"}};
+      {{stray}, "no assets in " + (folder / "assets").string() + ";"},
+      {{unbuilt}, "no assets in " + (folder / "unbuilt/assets").string() + ";"}};
   for (auto [command, complaint] : cases) {
     command.insert(command.begin(), {"env", "--ignore-environment", kNoLeakCheck});
     Process process([&, command = command] {

@@ -60,7 +60,8 @@ fs::path settingsFile() {
 fs::path findAssetFolder() {
   std::error_code error;
   fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
-  if (!fs::is_directory(folder, error) || fs::is_empty(folder, error)) {
+  // Every build of the assets has the English table; a folder of anything else would show a blank window.
+  if (!fs::is_regular_file(folder / "i18n_en.plist", error)) {
     throw StartError("no assets in " + folder.string() + "; ./run.sh builds them");
   }
   return folder;

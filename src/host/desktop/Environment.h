@@ -18,7 +18,7 @@ Locale userLocale();
 /// In the user's data folder; empty for a user without a home.
 std::filesystem::path settingsFile();
 
-/// Beside the executable. Throws a `StartError` if it is not there.
+/// Beside the executable. Throws a `StartError` if it is not there or does not hold the game's files.
 std::filesystem::path findAssetFolder();
 
 }  // namespace desktop
