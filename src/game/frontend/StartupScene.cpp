@@ -26,6 +26,26 @@ void remember(std::string_view key) {
   settings().flush();
 }
 
+/// The props of the lawn, by the tile on which each begins. The lawn's top is at tile 5.
+constexpr struct {
+  std::string_view picture;
+  float tile;
+} kLawnProps[] = {{"Startup_tree.png", 1},     {"Startup_fence.png", 6}, {"Startup_flowers.png", 10},
+                  {"Startup_flowers.png", 35}, {"Startup_bush.png", 37}, {"Startup_tree.png", 41}};
+constexpr float kTile = 24;
+constexpr float kLawnTop = 5 * kTile;
+
+/// Where a prop that would begin at `left` stands on a screen `screenWidth` wide: one that an edge of the
+/// screen would cut moves the least that shows it whole or hides it wholly.
+float uncutLeft(float left, float width, float screenWidth) {
+  const float right = left + width;
+  if (left < 0 && right > 0) return right >= width / 2 ? 0 : -width;
+  if (left < screenWidth && right > screenWidth) {
+    return screenWidth - left >= width / 2 ? screenWidth - width : screenWidth;
+  }
+  return left;
+}
+
 void addLaunchCount() {
   static PerLaunch<bool> isCounted;
   if (std::exchange(*isCounted, true)) return;
@@ -67,6 +87,10 @@ void StartupScene::initMap() {
   if (!map) return;
   map->setX((width() - map->width()) / 2);
   addChild(map, kMapZ);
+  for (const auto& [picture, tile] : kLawnProps) {
+    auto* prop = GameObject::create(picture, this, kMapZ);
+    prop->setLeftBottomPostion({uncutLeft(map->x() + tile * kTile, prop->width(), width()), kLawnTop});
+  }
 
   auto* pipe = GameObject::create("Pipe_low.png", this, kMapZ);
   pipe->setScaleY(-1);

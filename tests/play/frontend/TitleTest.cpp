@@ -78,6 +78,23 @@ TEST(Title, TheCornerButtonsShareRateAndSilence) {
   EXPECT_EQ(pilot.sound.music, "Audio_bgm_into_the_castle.mp3");
 }
 
+TEST(Title, TheScreensEdgeCutsNothingOnTheLawn) {
+  for (const int width : {640, 660, 800, 900, 960, 1067}) {
+    MenuPilot pilot({.width = width});
+    int treesInView = 0;
+    for (const char* file :
+         {"Startup_tree.png", "Startup_fence.png", "Startup_flowers.png", "Startup_bush.png"}) {
+      for (const Node* prop : pilot.pictures(file)) {
+        const Rect box = prop->box();
+        const bool inView = box.left() >= 0 && box.right() <= width;
+        EXPECT_TRUE(inView || box.right() <= 0 || box.left() >= width) << file << " at " << width;
+        if (file == std::string_view("Startup_tree.png")) treesInView += inView;
+      }
+    }
+    EXPECT_EQ(treesInView, width >= 960 ? 2 : 0) << width;
+  }
+}
+
 TEST(Rating, IsOfferedAgainOnlyAfterNextTime) {
   struct Answer {
     std::string_view key;
