@@ -113,6 +113,18 @@ TEST(Prologue, TheFilmRunsInOrderAndOnTime) {
   EXPECT_TRUE(pilot.picture("PrologueDual_hero.png"));
 }
 
+TEST(Prologue, TheNoonSkyDriftsWithinTheNarrowestScreen) {
+  ProloguePilot pilot({.width = 640});
+  pilot.until([&] { return pilot.picture("PrologueAnim1_foot.png"); }, 20);
+  float furthest = 0;
+  for (; pilot.picture("PrologueAnim1_foot.png"); pilot.frames()) {
+    for (const char* cloud : {"PrologueAnim1_cloud_1.png", "PrologueAnim1_cloud_2.png"}) {
+      furthest = std::max(furthest, pilot.picture(cloud)->box().right());
+    }
+  }
+  EXPECT_LE(furthest, 640);
+}
+
 TEST(Prologue, ATapDoesNotCutALineShort) {
   ProloguePilot pilot;
   watchTheFilm(pilot);

@@ -12,6 +12,11 @@ constexpr int kCaptionZ = 11;
 constexpr float kCardFadeIn = 0.9f;
 constexpr float kCardFadeOut = 0.5f;
 constexpr float kHorizonY = 266;
+/// To the tips of its rays.
+constexpr float kSunRadius = 64;
+/// How far the sun and the clouds drift in the shot.
+constexpr float kSunDrift = 12.5f;
+constexpr float kCloudDrift = 17.5f;
 
 GameObject* addPicture(Node* parent, std::string_view file, int z, Vec2 position = visibleSize().middle()) {
   auto* picture = GameObject::create(file, parent, z);
@@ -32,11 +37,21 @@ void hangBelow(MyLabelTTF* caption, const MyLabelTTF* above, float gap) {
   caption->setY(above->getMinY() - gap - caption->height() / 2);
 }
 
+/// The sun and its two clouds, which drift right. On a narrow screen they stand further left, so that the
+/// edge cuts none of them before the shot ends.
 void addNoonSky(Node* shot, float sunX) {
   const Vec2 sun{sunX, 338};
-  addPicture(shot, "PrologueAnim1_sun.png", 3, sun)->run(moveBy(10, {12.5f, 0}));
-  addPicture(shot, "PrologueAnim1_cloud_1.png", 4, sun + Vec2{-16, -13})->run(moveBy(10, {17.5f, 0}));
-  addPicture(shot, "PrologueAnim1_cloud_2.png", 4, sun + Vec2{41, -4})->run(moveBy(10, {17.5f, 0}));
+  GameObject* sky = addPicture(shot, "PrologueAnim1_sun.png", 3, sun);
+  GameObject* cloud1 = addPicture(shot, "PrologueAnim1_cloud_1.png", 4, sun + Vec2{-16, -13});
+  GameObject* cloud2 = addPicture(shot, "PrologueAnim1_cloud_2.png", 4, sun + Vec2{41, -4});
+  // The sky's picture is a whole band, with the sun in its middle.
+  const float reach = std::max(
+      {sunX + kSunRadius + kSunDrift, cloud1->getMaxX() + kCloudDrift, cloud2->getMaxX() + kCloudDrift});
+  const float overshoot = std::max(0.f, reach - visibleSize().width);
+  for (GameObject* picture : {sky, cloud1, cloud2}) picture->shift({-overshoot, 0});
+  sky->run(moveBy(10, {kSunDrift, 0}));
+  cloud1->run(moveBy(10, {kCloudDrift, 0}));
+  cloud2->run(moveBy(10, {kCloudDrift, 0}));
 }
 
 void addHeroCloseUp(Node* shot) {
