@@ -1,3 +1,5 @@
+#include "game/objects/ShitKing.h"
+#include "game/overlays/OptionLayer.h"
 #include "game/stages/chapter1/Stage1_2.h"
 #include "play/StageTables.h"
 #include "walkthroughs/Stage1_2.h"
@@ -99,6 +101,19 @@ TEST(Stage1_2, TheKingThrowsHisSwordAtAHeroWhoComesFromTheRight) {
   pilot.runLeftUntil(300);
   ASSERT_EQ(pilot.pictures("Sword_to_left.png").size(), 1);
   EXPECT_LT(pilot.picture("Sword_to_left.png")->x(), 0);
+}
+
+TEST(Stage1_2, TheFlyingKingIsNotHiddenByTheHintButton) {
+  for (const int width : {640, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    pilot.awaitFirstSight();
+    const Node* map = pilot.stage()->getMap();
+    const Node* carrier =
+        pilot.find<ShitKing>([&](ShitKing& king) { return king.parent() != map; })->parent();
+    const Rect flying = Rect::at(carrier->toWorld({}), carrier->size());
+    EXPECT_FALSE(flying.overlaps(pilot.stageScene()->getOptionLayer()->getPromptBtn()->getRealBounds()))
+        << width;
+  }
 }
 
 TEST(Stage1_2, TheKingIgnoresAHuntedHero) {

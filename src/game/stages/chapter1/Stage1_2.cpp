@@ -1,7 +1,9 @@
 #include "game/stages/chapter1/Stage1_2.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "game/overlays/OptionLayer.h"
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/Slimes.h"
 #include "game/widgets/TalkBox.h"
@@ -15,6 +17,9 @@ struct Stage1_2SceneRegister {
 };
 
 constexpr Size kBoardSize{192, 96};
+constexpr Vec2 kFlyingKingPlace{600, 451.2f};
+/// Between the flying king and the hint button, on a screen so narrow that he would fly behind it.
+constexpr float kHintButtonGap = 4;
 constexpr float kFloorCrackY = 112.8f;
 constexpr BodyPlan kMovingBrick{.type = BodyType::Kinematic, .shape = Shape::Edges, .nodeDriven = true};
 
@@ -85,7 +90,10 @@ void Stage1_2Layer::dropOpenningSlime() {
 
 void Stage1_2Layer::addFlyingKing() {
   dragSlime_ = makeCarrierSlime();
-  dragSlime_->setPosition({600, 451.2f});
+  // He is first seen from the start, where the map is not yet scrolled, with his carrier as his widest part.
+  const float clearOfHint =
+      getOptionLayer()->getPromptBtn()->getMinX() - kHintButtonGap - dragSlime_->width() / 2;
+  dragSlime_->setPosition({std::min(kFlyingKingPlace.x, clearOfHint), kFlyingKingPlace.y});
   dragSlime_->setNeedSyncChildOpacity(true);
   getMap()->addChild(dragSlime_, 32);
   hangingKing_ = hangKingFrom(dragSlime_, ShitKing::EmojiType::Normal);
