@@ -1,5 +1,7 @@
 #include "game/objects/Slime.h"
+#include "game/overlays/OptionLayer.h"
 #include "game/services/LocalizeManager.h"
+#include "game/widgets/TalkBox.h"
 #include "play/StageTables.h"
 #include "support/MapEdits.h"
 #include "support/TempFolder.h"
@@ -124,6 +126,21 @@ TEST(Stage1_5, WithoutTheGunThereIsNoMissile) {
   pilot.awaitFail();
   EXPECT_TRUE(pilot.label(localized("STAGE_1_5_CNM_3")));
   pilot.restart();
+}
+
+/// It walks across the whole screen, under the option bar.
+TEST(Stage1_5, TheBeastsBubbleStaysBelowTheOptionBar) {
+  for (const int width : {640, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    pilot.awaitCurtain();
+    placeHero(pilot, kBeyondThePit);
+    const float barBottom = pilot.stageScene()->getOptionLayer()->getPromptBtn()->getMinY();
+    for (const int line : {1, 2, 3}) {
+      pilot.until([&] { return pilot.label(localized("STAGE_1_5_CNM_%d", line)); });
+      const auto* bubble = pilot.find<TalkBox>();
+      EXPECT_LT(bubble->toWorld({0, bubble->height()}).y, barBottom) << width << ", line " << line;
+    }
+  }
 }
 
 TEST(Stage1_5, AchievementBelieve) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/overlays/DPadLayer.h"
+#include "game/overlays/OptionLayer.h"
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/Drag.h"
 #include "game/stages/common/Pickups.h"
@@ -31,6 +32,9 @@ constexpr Vec2 kUnderThePlatform{816, 120};
 constexpr float kClockwiseTurn = -2 * kPi;
 constexpr int kHitsToLengthen = 3;
 constexpr int kHitsToBreak = 5;
+
+/// Between the creature's bubble and the option bar, which it passes under on its way across the screen.
+constexpr float kBarGap = 4;
 
 void makeGirl(Slime* slime) {
   giveButterfly(slime);
@@ -280,6 +284,8 @@ void Stage1_5Layer::invokeCnm() {
 void Stage1_5Layer::showCnmTalkBox() {
   talkBoxCnm_ = TalkBox::createRight(localized("STAGE_1_5_CNM_1"), 180);
   talkBoxCnm_->setPosition({-27, 217});
+  talkBoxCnm_->needManualBalanceY = true;
+  talkBoxCnm_->manualBalanceMaxY = getOptionLayer()->getPromptBtn()->getMinY() - kBarGap;
   cnm_->addChild(talkBoxCnm_, 1);
   talkBoxCnm_->show(0.1f, true, true);
   addCalcTimeJob(2, [this] {
