@@ -1,5 +1,6 @@
 // The usual end of a platform stage: the hero reaches the king, and the king has had it.
 
+#include "game/overlays/OptionLayer.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizeManager.h"
 #include "game/stage/PlatformStageLayer.h"
@@ -9,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr int kWinLines = 3;
+/// Between the hero's bubble over a high goal and the option bar.
+constexpr float kBarGap = 4;
 
 }  // namespace
 
@@ -76,6 +79,9 @@ void PlatformStageLayer::showWinTalkBox() {
   TalkBox* bubble = facesRight ? TalkBox::createLeft(line) : TalkBox::createRight(line);
   bubble->setPosition(player_->position() + Vec2{facesRight ? 20 : -20, 18});
   map_->addChild(bubble, 9999);
+  const float overBar =
+      bubble->toWorld({0, bubble->height()}).y - (getOptionLayer()->getPromptBtn()->getMinY() - kBarGap);
+  if (overBar > 0) bubble->shift({0, -overBar});
   *s_winTalkBoxTextIndex = (*s_winTalkBoxTextIndex + 1) % kWinLines;
 }
 

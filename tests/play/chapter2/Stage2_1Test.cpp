@@ -1,4 +1,6 @@
+#include "game/overlays/OptionLayer.h"
 #include "game/stages/chapter2/Stage2_1.h"
+#include "game/widgets/TalkBox.h"
 #include "play/StageTables.h"
 #include "walkthroughs/Stage2_1.h"
 
@@ -52,6 +54,21 @@ STAGE_TABLE(Stage2_1, TrapTest, kTraps);
 
 const Checkpoint kCheckpoints[] = {{"Pipe", kStage, {768, 288}, {768, 288}, stage2_1::playFromThePipe}};
 STAGE_TABLE(Stage2_1, CheckpointTest, kCheckpoints);
+
+/// The king waits high up, near the hint button.
+TEST(Stage2_1, TheVictoryBubbleStaysBelowTheOptionBar) {
+  for (const int width : {640, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    pilot.awaitCurtain();
+    placeHero(pilot, {768, 288});
+    stage2_1::playFromThePipe(pilot);
+    pilot.until([&] { return pilot.find<TalkBox>(); });
+    const auto* bubble = pilot.find<TalkBox>();
+    EXPECT_LT(bubble->toWorld({0, bubble->height()}).y,
+              pilot.stageScene()->getOptionLayer()->getPromptBtn()->getMinY())
+        << width;
+  }
+}
 
 TEST(Stage2_1, WithoutTheCurtainThereIsTimeToWaitOnTheBricks) {
   StagePilot pilot(kStage);
