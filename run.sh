@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/setup.sh
-cmake --preset release >/dev/null
+# A new build takes the game alone; one that ./test.sh has configured keeps its tests.
+only_the_game=()
+[[ -f build/CMakeCache.txt ]] || only_the_game=(-DTUMBLEWICK_TESTS=OFF)
+cmake --preset release "${only_the_game[@]}" >/dev/null
 cmake --build build --target assets tumblewick
 exec build/tumblewick "$@"

@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/setup.sh --tests
-cmake --preset release >/dev/null
+cmake --preset release -DTUMBLEWICK_TESTS=ON >/dev/null
 cmake --build build
 exec ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

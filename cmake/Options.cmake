@@ -1,4 +1,6 @@
 option(TUMBLEWICK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(TUMBLEWICK_TESTS "Build the tests, the benchmark and the library that a Java app loads" ON)
+option(TUMBLEWICK_FUZZ "Build the fuzz targets instead of the desktop game; needs clang and TUMBLEWICK_SANITIZE" OFF)
 set(TUMBLEWICK_ASSET_DIR "${PROJECT_BINARY_DIR}/assets" CACHE PATH "Where the built assets go")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -30,4 +32,12 @@ if(TUMBLEWICK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TUMBLEWICK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT TUMBLEWICK_SANITIZE)
+    message(FATAL_ERROR "The fuzz targets need clang and TUMBLEWICK_SANITIZE: use the fuzz preset")
+  endif()
+  # Coverage for everything; only the targets themselves link libFuzzer's main().
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
