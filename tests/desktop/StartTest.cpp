@@ -50,7 +50,12 @@ TEST(EnvironmentTest, TheLanguageComesFromTheLocale) {
       {{"LANG=zh_HK.UTF-8", "LC_ALL="}, Locale::TraditionalChinese},
       {{"LANG=zh_CN.UTF-8", "LC_ALL=en_GB"}, Locale::English},
       {{"LANG=en_US.UTF-8", "LANGUAGE=zh_TW:en"}, Locale::TraditionalChinese},
-      {{"LC_ALL=C", "LANGUAGE=zh_TW"}, Locale::English}};
+      {{"LANGUAGE=:zh_TW", "LANG=de_DE"}, Locale::Other},
+      // With no locale set up, as on a bare machine.
+      {{"LANGUAGE=zh_TW"}, Locale::TraditionalChinese},
+      {{"LANG=C", "LANGUAGE=zh_CN"}, Locale::SimplifiedChinese},
+      {{"LC_ALL=POSIX", "LANGUAGE=zh_TW"}, Locale::TraditionalChinese},
+      {{"LANG=C.UTF-8", "LANGUAGE=en"}, Locale::English}};
   for (const auto& [settings, locale] : cases) {
     const WithEnvironment environment(settings);
     EXPECT_EQ(userLocale(), locale) << testing::PrintToString(settings);

@@ -15,13 +15,13 @@ std::string_view upTo(std::string_view text, std::string_view separators) {
   return text.substr(0, text.find_first_of(separators));
 }
 
-/// As gettext chooses it: the first of LANGUAGE goes before any locale but "C".
+/// The first of LANGUAGE, or else the locale. Unlike gettext, LANGUAGE counts under the "C" locale too: the
+/// game draws its own letters, so a player who names a language gets it on a machine with no locale set up.
 std::string_view localeName() {
+  if (const std::string_view preferred = upTo(environment("LANGUAGE"), ":"); !preferred.empty())
+    return preferred;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const std::string_view name = environment(variable);
-    if (name.empty()) continue;
-    const std::string_view preferred = upTo(environment("LANGUAGE"), ":");
-    return preferred.empty() || name == "C" || name == "POSIX" ? name : preferred;
+    if (const std::string_view name = environment(variable); !name.empty()) return name;
   }
   return "C";
 }
