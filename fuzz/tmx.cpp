@@ -1,0 +1,37 @@
+// Maps: a TMX file, turned into tile layers on the built tile sets, drawn once and searched cell by cell.
+
+#include "Harness.h"
+#include "engine/core/Director.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/TileMap.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/TmxFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::startEngine();
+  const std::string file = fuzz::inputFile(data, size, "map.tmx");
+  // Read afresh: the assets keep a map by its name.
+  const std::shared_ptr<const engine::TmxFile> tmx = engine::TmxFile::load(file);
+  engine::Texture* tileSet = tmx ? engine::assets().texture(tmx->tileSet.picture) : nullptr;
+  if (!tileSet) return 0;
+  auto* map = engine::make<engine::TileMap>(tmx, tileSet);
+  engine::director().runningScene()->addChild(map);
+  for (const engine::Ref<engine::Node>& child : map->children()) {
+    auto* tiles = dynamic_cast<engine::TileLayer*>(child.get());
+    (void)map->layer(tiles->name());
+    for (int row = -1; row <= tiles->rows(); ++row) {
+      for (int column = -1; column <= tiles->columns(); ++column) {
+        const int gid = tiles->gidAt({column, row});
+        if (gid == 0) continue;
+        (void)map->tileProperty(gid, "type");
+        // Every other tile is made a sprite of its own, which draws apart from the rest.
+        if ((row + column) % 2 == 0) tiles->tileAt({column, row})->setVisible(row % 3 != 0);
+      }
+    }
+  }
+  engine::director().step();
+  map->removeFromParent();
+  engine::assets().takeMissing();
+  return 0;
+}
