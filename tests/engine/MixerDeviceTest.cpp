@@ -66,9 +66,10 @@ TEST(MixerDeviceTest, EffectsOverlapAndStopApartFromTheMusic) {
 TEST(MixerDeviceTest, ADamagedFileFailsToLoad) {
   const auto device = openWithDriver("dummy");
   const TempFolder folder;
-  for (const auto& file : {folder / "absent.mp3", folder.write("empty.mp3", ""),
-                           folder.write("text.mp3", std::string(5000, 'x')),
-                           folder.write("stub.mp3", contentsOf(kEffect).substr(0, 60))}) {
+  for (const auto& file :
+       {folder / "absent.mp3", folder.write("empty.mp3", ""), folder.write("short.mp3", "ID3\x04"),
+        folder.write("text.mp3", std::string(5000, 'x')),
+        folder.write("stub.mp3", contentsOf(kEffect).substr(0, 60))}) {
     EXPECT_FALSE(device->playEffect(file, {})) << file;
     EXPECT_FALSE(device->playMusic(file, true)) << file;
   }

@@ -132,7 +132,10 @@ class MixerDevice final : public AudioDevice {
     std::unique_lock lock(mutex_);
     if (const auto known = effects_.find(file); known != effects_.end()) return known->second.get();
     lock.unlock();
-    Effect decoded(Mix_LoadWAV(file.c_str()));
+    // The stream is closed here: SDL_mixer 2.6 forgets to for a file too short to tell its kind.
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    Effect decoded(stream ? Mix_LoadWAV_RW(stream, 0) : nullptr);
+    if (stream) SDL_RWclose(stream);
     lock.lock();
     return effects_.try_emplace(file, std::move(decoded)).first->second.get();
   }
