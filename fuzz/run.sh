@@ -16,7 +16,7 @@ assets=build/assets
 at_once=$(($(nproc) / 2))
 ((at_once <= 4)) || at_once=4
 
-# The files a target starts from, and the size of the largest input that it is given.
+# The files a target starts from.
 seeds_of() {
   case $1 in
     png) find "$assets" -maxdepth 1 -name '*.png' -size -64k ;;
@@ -29,6 +29,7 @@ seeds_of() {
     *) echo "No fuzz target $1; there are png atlas shapes strings tmx settings sound" >&2; return 1 ;;
   esac
 }
+# The largest input, in bytes: above every seed, so that none is cut short, and small enough to stay quick.
 max_len=65536
 symbolizer=/usr/lib/llvm-16/bin/llvm-symbolizer
 [[ ! -x $symbolizer ]] || export ASAN_SYMBOLIZER_PATH=$symbolizer
@@ -48,7 +49,7 @@ run() {
     "$corpus" "$seeds" >"$build/logs/$target.log" 2>&1
 }
 
-[[ -d $build ]] || { echo "No $build: run cmake --preset fuzz && cmake --build $build" >&2; exit 1; }
+[[ -d $build && -d $assets ]] || { echo "No $build or $assets: run cmake --preset fuzz && cmake --build $build" >&2; exit 1; }
 for target in "${targets[@]}"; do
   seeds_of "$target" >/dev/null
   [[ -x $build/fuzz_$target ]] || { echo "No $build/fuzz_$target: run cmake --build $build" >&2; exit 1; }
