@@ -9,6 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string kept;
   {
     engine::Settings settings(file);
+    // A file that cannot be read at all is left alone, and the store stays in memory.
+    if (!settings.problem().empty()) return 0;
     kept = settings.getString("fuzz", "");
     (void)settings.getBool("music");
     (void)settings.getInt("coins");
