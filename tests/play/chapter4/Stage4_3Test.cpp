@@ -1,5 +1,6 @@
 #include "game/stages/chapter4/Stage4_3.h"
 
+#include "game/overlays/DPadLayer.h"
 #include "game/overlays/OptionLayer.h"
 #include "game/stages/common/Goods.h"
 #include "game/widgets/MyLabelTTF.h"
@@ -78,6 +79,33 @@ const Trap kTraps[] = {
     {"Orange", kStage, {}, [](StagePilot& pilot) { drinkMix(pilot, Blue, Green, Orange); }, kPoisoned},
 };
 STAGE_TABLE(Stage4_3, TrapTest, kTraps);
+
+// On a narrow screen the hero reaches the laboratory before the count is over.
+TEST(Stage4_3, TheCountNeverPassesUnderThePad) {
+  for (const int width : {640, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    const DPadLayer* pad = pilot.stage()->getDPadLayer();
+    std::set<std::string> seen;
+    pilot.onFrame = [&] {
+      for (const char* word : {"Ready...", "Steady!", "Go!"}) {
+        const Label* shout = pilot.label(word);
+        if (!shout) continue;
+        seen.insert(word);
+        const Size drawn{shout->width() * shout->scaleX(), shout->height() * shout->scaleY()};
+        const Rect box = Rect::around(shout->worldPosition(), drawn);
+        for (const MyButton* button : {pad->getBtnDir1(), pad->getBtnDir2(), pad->getBtnFunc1()}) {
+          EXPECT_FALSE(box.overlaps(button->box()))
+              << word << " at " << width << ", frame " << pilot.frameCount();
+        }
+      }
+    };
+    pilot.awaitCurtain();
+    enterTheLaboratory(pilot);
+    pilot.seconds(4);
+    pilot.onFrame = {};
+    EXPECT_TRUE(seen.contains("Ready...")) << width;
+  }
+}
 
 TEST(Stage4_3, GoodsOnTheGroundAreLost) {
   StagePilot pilot(kStage);

@@ -26,6 +26,9 @@ constexpr float kDropInterval = 1.5f;
 constexpr int kBomb = 31;
 constexpr int kDropping = 32;
 
+/// In front of the map and everything on it.
+constexpr int kCountZ = 130;
+
 float screenWidth() {
   return visibleSize().width;
 }
@@ -83,9 +86,13 @@ void Stage4_3Layer::initTimeBtn() {
 }
 
 void Stage4_3Layer::initAfterTransition() {
+  // The count belongs to the first screen. It stands still on it, and is not shown while the view slides to
+  // the laboratory, so that it never passes under the pad.
+  countHolder_ = Node::create();
+  addChild(countHolder_, kCountZ);
   auto* starter = MyLabelTTF::create("", "Bold", 60);
   starter->setPosition({screenWidth() / 2 + 20, 48});
-  getMap()->addChild(starter, 130);
+  countHolder_->addChild(starter);
   const auto shout = [starter](std::string_view word, std::string_view chime) {
     playEffect(chime);
     starter->setText(word);
@@ -189,6 +196,7 @@ bool Stage4_3Layer::isHeroInLaboratory() const {
 Vec2 Stage4_3Layer::calculateViewPoint(Vec2 point) {
   const bool isAway = isHeroInLaboratory();
   setGameRunning(!isAway);
+  if (countHolder_) countHolder_->setVisible(!isAway);
   if (isAway && !std::exchange(intoPlayed_, true)) playEffect("Audio_into.mp3");
   const float left = isAway ? screenWidth() : 0;
   return viewPointBetween(left, left + screenWidth(), point);

@@ -54,6 +54,7 @@ class Stage4_3Layer : public TrapStageLayer {
   void closeLaboratory();
   void becomeGiant();
 
+  Ref<Node> countHolder_;
   Ref<GameObject> cloudSlime_;
   Ref<IconButton> timeBtn_;
   Ref<HelloBoard> helloBoard_;
