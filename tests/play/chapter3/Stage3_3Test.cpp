@@ -58,6 +58,37 @@ TEST(Stage3_3, BeforeTheSwitchTheMarkedFloatOnlySwapsTheArrows) {
   EXPECT_TRUE(pilot.stage<Stage3_3Layer>()->isScrollingDown());
 }
 
+Rect onScreen(const Node* node) {
+  return node->parent()->toWorldTransform().enclose(node->box());
+}
+
+bool isBeside(const Rect& box, const Rect& inside) {
+  return box.right() <= inside.left() || box.left() >= inside.right();
+}
+
+// A narrow screen leaves the pad's arrows less room than they take beside a tower in its middle.
+TEST(Stage3_3, ThePadTheSignAndTheBoardLeaveTheTowerClear) {
+  for (const int width : {640, 700, 800, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    const auto* stage = pilot.stage<Stage3_3Layer>();
+    const Rect inside = Rect::at(pilot.onScreen({0, 0}), {stage->getMap()->width(), visibleSize().height});
+    const DPadLayer* pad = stage->getDPadLayer();
+    for (const MyButton* button : {pad->getBtnDir1(), pad->getBtnDir2(), pad->getBtnFunc1()}) {
+      EXPECT_TRUE(isBeside(button->box(), inside)) << width;
+    }
+    const Rect sign = onScreen(pilot.picture("HelloBoard2.png"));
+    for (const Node* wall : pilot.pictures("SepVer.png")) {
+      EXPECT_FALSE(sign.overlaps(onScreen(wall))) << width;
+    }
+    const Node* emoji = pilot.picture("HelloBoard_emoji_smile.png");
+    for (const Node* part : {emoji, static_cast<const Node*>(stage->getHello()->getContentLabel())}) {
+      const Rect box = onScreen(part);
+      EXPECT_TRUE(isBeside(box, inside)) << width;
+      EXPECT_LE(box.right(), visibleSize().width) << width;
+    }
+  }
+}
+
 TEST(Stage3_3, AchievementWoman) {
   StagePilot pilot(kStage, {.width = 640});
   pilot.seconds(1.5f);

@@ -1,6 +1,8 @@
 #include "game/stages/chapter3/Stage3_3.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/overlays/DPadLayer.h"
 #include "game/stage/DynamicObjectFactory.h"
@@ -25,10 +27,13 @@ constexpr int kPanelZ = 9;
 constexpr int kFrameZ = 10;
 constexpr int kSignZ = 12;
 
-/// Of the blank on either side of the tower.
+/// Of the blank on either side of the tower, were it in the middle.
 float panelWidth() {
   return (visibleSize().width - kTowerWidth) / 2;
 }
+
+/// How far the countdown board's emoji, which sits on its corner, reaches out of it.
+constexpr float kEmojiOverhang = 22;
 
 }  // namespace
 
@@ -62,7 +67,15 @@ void Stage3_3Layer::updateStage(float dt) {
 // The view.
 
 Vec2 Stage3_3Layer::calculateViewPoint(Vec2 /*point*/) {
-  return {panelWidth(), std::trunc(visibleSize().height - getMap()->height() + scrollOffset_ + dragOffset_)};
+  return {towerLeft(), std::trunc(visibleSize().height - getMap()->height() + scrollOffset_ + dragOffset_)};
+}
+
+/// The tower stands in the middle of the screen. A narrow one would leave its bottom corner, where the hero
+/// often stands, under the pad's arrows: there it stands just clear of them, and the board moves with it.
+float Stage3_3Layer::towerLeft() const {
+  const DPadLayer* pad = getDPadLayer();
+  if (!pad) return panelWidth();
+  return std::max(panelWidth(), std::max(pad->getBtnDir1()->getMaxX(), pad->getBtnDir2()->getMaxX()));
 }
 
 void Stage3_3Layer::showGoUpHelloBoard() {
@@ -72,7 +85,7 @@ void Stage3_3Layer::showGoUpHelloBoard() {
 }
 
 void Stage3_3Layer::addFrame() {
-  const float left = panelWidth();
+  const float left = towerLeft();
   const float right = left + kTowerWidth;
   auto* walls = SpriteBatch::create("SepVer.png");
   addChild(walls, kFrameZ);
@@ -82,8 +95,8 @@ void Stage3_3Layer::addFrame() {
     leftPiece->setScaleX(-1);
     GameObject::create("SepVer.png", walls)->setLeftBottomPostion({right, tiles(row)});
   }
-  for (const float x : {0.f, right}) {
-    auto* panel = MyLayerColor::create(kWhite, {left, visibleSize().height});
+  for (const auto& [x, width] : {std::pair{0.f, left}, std::pair{right, visibleSize().width - right}}) {
+    auto* panel = MyLayerColor::create(kWhite, {width, visibleSize().height});
     panel->setX(x);
     addChild(panel, kPanelZ);
   }
@@ -94,8 +107,8 @@ void Stage3_3Layer::addFrame() {
 }
 
 void Stage3_3Layer::applyDragLogic() {
-  const auto isInTower = [](const Touch& touch) {
-    return touch.location.x > panelWidth() && touch.location.x < panelWidth() + kTowerWidth;
+  const auto isInTower = [left = towerLeft()](const Touch& touch) {
+    return touch.location.x > left && touch.location.x < left + kTowerWidth;
   };
   listenForTouches(
       {.began = isInTower, .moved = [this](const Touch& touch) { dragOffset_ += touch.delta().y; }});
@@ -170,7 +183,7 @@ void Stage3_3Layer::setSawState(bool top) {
   while (tiles(saws_.size()) < getMap()->width()) {
     saws_.emplace_back(GameObject::create("Saw_24.png", this, kFrameZ));
   }
-  Vec2 corner{panelWidth(), top ? visibleSize().height : 0};
+  Vec2 corner{towerLeft(), top ? visibleSize().height : 0};
   for (GameObject* saw : saws_) {
     saw->setScaleY(top ? 1 : -1);
     top ? saw->setLeftTopPostion(corner) : saw->setLeftBottomPostion(corner);
@@ -192,7 +205,10 @@ void Stage3_3Layer::checkPlayerDead() {
 
 void Stage3_3Layer::addCountdownBoard() {
   hello_ = HelloBoard::create(panelWidth() - 67, 96);
-  hello_->setPosition({visibleSize().width - panelWidth() + 49, 192});
+  // Beside a tower that has moved right, its emoji may rest on the wall, but not reach inside.
+  const float left =
+      std::max(visibleSize().width - panelWidth() + 49, towerLeft() + kTowerWidth + kEmojiOverhang);
+  hello_->setPosition({left, 192});
   refreshCountLbl();
   hello_->setEmoji("HelloBoard_emoji_smile.png");
   addChild(hello_, kSignZ);

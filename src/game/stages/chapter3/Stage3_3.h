@@ -24,6 +24,8 @@ class Stage3_3Layer : public TrapStageLayer {
   Vec2 getPlayerInitLeftBottomPostion() const override { return atDepth(2, 12); }
   using TrapStageLayer::calculateViewPoint;
   Vec2 calculateViewPoint(Vec2 point) override;
+  /// Of the tower's inside, on the screen.
+  float towerLeft() const;
   void updateStage(float dt) override;
   void beforeFail() override { hello_->setEmoji("HelloBoard_emoji_cute.png"); }
   void beforeWin() override { hello_->setEmoji("HelloBoard_emoji_hero_1.png"); }
