@@ -162,6 +162,40 @@ TEST(Stage4_6, ARestartBringsANewPadAndBar) {
   EXPECT_TRUE(pilot.stageScene()->isPromptShowing());
 }
 
+// The slime pays out fifty coins a blow, faster than each sum floats away.
+TEST(Stage4_6, SumsThatComeQuicklyFloatOneBelowTheOther) {
+  StagePilot pilot(kStage);
+  pilot.awaitCurtain();
+  const auto sums = [&] {
+    std::vector<Rect> boxes;
+    for (const auto* label :
+         pilot.findAll<Label>([](Label& label) { return label.isShown() && label.text() == "+50"; })) {
+      boxes.push_back(label->parent()->toWorldTransform().enclose(label->box()));
+    }
+    return boxes;
+  };
+  for (int blow = 0; blow < 4; ++blow) {
+    stageOf(pilot)->addCoin(50);
+    pilot.seconds(0.6f);
+  }
+  const std::vector<Rect> floating = sums();
+  ASSERT_EQ(floating.size(), 4u);
+  for (std::size_t one = 0; one < floating.size(); ++one) {
+    for (std::size_t other = one + 1; other < floating.size(); ++other) {
+      const Rect& a = floating[one];
+      const Rect& b = floating[other];
+      EXPECT_TRUE(a.top() <= b.bottom() || b.top() <= a.bottom() || a.right() <= b.left() ||
+                  b.right() <= a.left())
+          << one << " and " << other;
+    }
+  }
+  pilot.seconds(2);
+  stageOf(pilot)->addCoin(50);
+  pilot.frames(1);
+  ASSERT_EQ(sums().size(), 1u);
+  EXPECT_NEAR(sums().front().top(), floating.front().top(), 1) << "the first line is free again";
+}
+
 /// The third pack lies furthest over the water on a screen as wide as the inlet.
 TEST(Stage4_6, AllCoinsAreInReachAtOtherWidths) {
   for (const int width : {720, 853, 960}) {

@@ -114,6 +114,8 @@ class Stage4_6Layer : public TrapStageLayer {
 
   std::vector<Pin> pins_;
   Ref<IconButton> moneyBtn_;
+  /// The changes that still float beside the purse, one to a line.
+  std::vector<Weak<MyLabelTTF>> coinChanges_;
   Ref<FakePurchaseLayer> fakePurchaseLayer_;
   int coins_ = 0;
   bool heroLeftFrame_ = false;

@@ -1,5 +1,7 @@
 // Stage 4-6's interface, which lies on the map, and the coins that are painted on it.
 
+#include <algorithm>
+
 #include "game/overlays/DPadLayer.h"
 #include "game/overlays/OptionLayer.h"
 #include "game/stages/chapter4/Stage4_6.h"
@@ -61,10 +63,17 @@ void Stage4_6Layer::addCoin(int amount) {
   if (amount < 0 || amount >= 2) showCoinChange(amount);
 }
 
+/// Changes that come quickly, as from the slime, would float over each other: each one that comes while
+/// others are still floating takes the first line that is free, below them.
 void Stage4_6Layer::showCoinChange(int amount) {
   auto* label = MyLabelTTF::create(fillIn(amount > 0 ? "+%d" : "%d", amount), "", 22);
   label->setColor(kRed);
-  label->setPosition({moneyBtn_->width() + 10 + label->width() / 2, moneyBtn_->height() / 2});
+  auto line = std::ranges::find(coinChanges_, nullptr, &Weak<MyLabelTTF>::get);
+  if (line == coinChanges_.end()) line = coinChanges_.emplace(line);
+  *line = label;
+  const auto below = static_cast<float>(line - coinChanges_.begin());
+  label->setPosition(
+      {moneyBtn_->width() + 10 + label->width() / 2, moneyBtn_->height() / 2 - below * label->height()});
   moneyBtn_->addChild(label, 1);
   label->run(driftAway(2.5f, {40, 0}));
 }
