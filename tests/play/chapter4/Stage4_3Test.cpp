@@ -1,5 +1,7 @@
 #include "game/stages/chapter4/Stage4_3.h"
 
+#include <set>
+
 #include "game/overlays/DPadLayer.h"
 #include "game/overlays/OptionLayer.h"
 #include "game/stages/common/Goods.h"
@@ -105,6 +107,29 @@ TEST(Stage4_3, TheCountNeverPassesUnderThePad) {
     pilot.onFrame = {};
     EXPECT_TRUE(seen.contains("Ready...")) << width;
   }
+}
+
+// On a narrow screen the slime flies to the very edges, below the bar's buttons.
+TEST(Stage4_3, TheSlimeFliesClearOfTheBar) {
+  StagePilot pilot(kStage, {.width = 640});
+  const OptionLayer* bar = pilot.stage()->getOptionLayer();
+  const std::vector<const Node*> buttons{bar->getBackBtn(), bar->getSpeakerBtn(),
+                                         pilot.stage<Stage4_3Layer>()->getTimeBtn(), bar->getPromptBtn()};
+  const auto onScreen = [](const Node* node) {
+    return node->parent()->toWorldTransform().enclose(node->box());
+  };
+  std::set<float> hidden;
+  pilot.onFrame = [&] {
+    const auto* slime =
+        pilot.find<Sprite>([](Sprite& sprite) { return sprite.pictureName().starts_with("FlySlime_body"); });
+    for (const Node* button : buttons) {
+      if (slime && onScreen(slime).overlaps(onScreen(button))) hidden.insert(slime->x());
+    }
+  };
+  pilot.awaitCurtain();
+  chaseTheGoods(pilot);
+  pilot.onFrame = {};
+  EXPECT_TRUE(hidden.empty()) << "under a button at x " << *hidden.begin();
 }
 
 TEST(Stage4_3, GoodsOnTheGroundAreLost) {

@@ -1,14 +1,22 @@
 #include "game/stages/common/Goods.h"
 
+#include <algorithm>
+
+#include "game/overlays/OptionLayer.h"
 #include "game/stages/common/Slimes.h"
 #include "game/util/MiscUtil.h"
 #include "game/util/StringUtil.h"
 
 namespace game {
 
+/// It flies just under the option bar, whose buttons would hide its head wherever it passes beneath them.
 GameObject* addCloudSlime(TrapStageLayer& stage) {
+  constexpr float kBarClearance = 3;
   GameObject* slime = makeFlySlime();
-  slime->setY(visibleSize().height - slime->height() / 2 - 25);
+  float top = visibleSize().height - 25;
+  if (const OptionLayer* bar = stage.getOptionLayer())
+    top = std::min(top, bar->getBackBtn()->getMinY() - kBarClearance);
+  slime->setY(top - slime->height() / 2);
   stage.getMap()->addChild(slime, TrapStageLayer::kFrontZ);
   return slime;
 }
