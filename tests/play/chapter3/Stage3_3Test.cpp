@@ -89,6 +89,28 @@ TEST(Stage3_3, ThePadTheSignAndTheBoardLeaveTheTowerClear) {
   }
 }
 
+// The views beside the tower are as wide as the widest screen leaves them, and are cut by the edge of any
+// other.
+TEST(Stage3_3, TheScreensEdgeCutsNoTreeOrIgloo) {
+  for (const int width : {640, 700, 800, 853, 960, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    const float left = pilot.onScreen({0, 0}).x;
+    const Rect tower{left - 16, 0, pilot.stage()->getMap()->width() + 32, visibleSize().height};
+    int shown = 0;
+    for (const char* picture : {"Tower_pines.png", "Tower_igloo.png", "Tower_pine.png"}) {
+      for (const Node* prop : pilot.pictures(picture)) {
+        const Rect box = onScreen(prop);
+        const bool isWhole = box.left() >= 0 && box.right() <= visibleSize().width;
+        EXPECT_TRUE(isWhole || box.right() <= 0 || box.left() >= visibleSize().width)
+            << picture << " at " << width;
+        EXPECT_TRUE(isBeside(box, tower)) << picture << " at " << width;
+        shown += isWhole ? 1 : 0;
+      }
+    }
+    EXPECT_GE(shown, 1) << width;
+  }
+}
+
 TEST(Stage3_3, AchievementWoman) {
   StagePilot pilot(kStage, {.width = 640});
   pilot.seconds(1.5f);

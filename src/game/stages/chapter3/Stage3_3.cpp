@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "game/overlays/DPadLayer.h"
@@ -34,6 +35,23 @@ float panelWidth() {
 
 /// How far the countdown board's emoji, which sits on its corner, reaches out of it.
 constexpr float kEmojiOverhang = 22;
+
+/// What stands in the view beside the tower, by its distance from the tower's inside; all stand on the snow.
+constexpr struct {
+  std::string_view picture;
+  float distance;
+} kViewProps[] = {{"Tower_pines.png", 34}, {"Tower_igloo.png", 150}, {"Tower_pine.png", 290}};
+constexpr float kSnowLine = 84;
+constexpr float kWallWidth = 16;
+
+/// How far from the tower a prop stands in a view that reaches `depth` from it, to the screen's edge: one
+/// that the edge would cut moves the least that shows it whole clear of the wall, or else goes wholly past
+/// the edge.
+float uncutDistance(float distance, float width, float depth) {
+  if (distance + width <= depth) return distance;
+  const bool showsMostOfIt = depth - distance >= width / 2;
+  return showsMostOfIt && depth - width >= kWallWidth ? depth - width : depth;
+}
 
 }  // namespace
 
@@ -104,6 +122,14 @@ void Stage3_3Layer::addFrame() {
   leftView->setRightBottomPostion({left, 0});
   leftView->setScaleX(-1);
   GameObject::create("Tower_view.png", this, kPanelZ)->setLeftBottomPostion({right, 0});
+  for (const auto& [picture, distance] : kViewProps) {
+    auto* leftProp = GameObject::create(picture, this, kPanelZ);
+    leftProp->setRightBottomPostion({left - uncutDistance(distance, leftProp->width(), left), kSnowLine});
+    leftProp->setScaleX(-1);
+    const float depth = visibleSize().width - right;
+    auto* rightProp = GameObject::create(picture, this, kPanelZ);
+    rightProp->setLeftBottomPostion({right + uncutDistance(distance, rightProp->width(), depth), kSnowLine});
+  }
 }
 
 void Stage3_3Layer::applyDragLogic() {
