@@ -47,6 +47,7 @@ class Stage4_3Layer : public TrapStageLayer {
   void addPoint(int points);
   void showScore();
 
+  void plantScenery();
   void addLaboratory();
   void releaseReagent(const GameObject* brick, Reagent::Kind kind);
   void drink(Reagent* reagent);
