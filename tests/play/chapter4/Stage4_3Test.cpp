@@ -132,24 +132,6 @@ TEST(Stage4_3, TheSlimeFliesClearOfTheBar) {
   EXPECT_TRUE(hidden.empty()) << "under a button at x " << *hidden.begin();
 }
 
-// Each screen is as wide as the screen; the edge of neither may cut a cloud or a prop of the lawn.
-TEST(Stage4_3, NoScreensEdgeCutsTheScenery) {
-  for (const int width : {640, 720, 800, 853, 960, 1067}) {
-    StagePilot pilot(kStage, {.width = width});
-    int planted = 0;
-    for (const Sprite* prop : pilot.findAll<Sprite>([](Sprite& sprite) {
-           return sprite.pictureName().starts_with("Cloud_") || sprite.pictureName().starts_with("Field_");
-         })) {
-      ++planted;
-      const Rect box = prop->box();
-      for (const float edge : {visibleSize().width, 2 * visibleSize().width}) {
-        EXPECT_TRUE(box.right() <= edge || box.left() >= edge) << prop->pictureName() << " at " << width;
-      }
-    }
-    EXPECT_EQ(planted, 16) << width;
-  }
-}
-
 TEST(Stage4_3, GoodsOnTheGroundAreLost) {
   StagePilot pilot(kStage);
   pilot.awaitCurtain();

@@ -2,6 +2,7 @@
 
 #include "game/overlays/OptionLayer.h"
 #include "game/stage/DynamicObjectFactory.h"
+#include "game/stages/common/Scenery.h"
 #include "game/util/Hook.h"
 
 // The field, and the talk before the battle.
@@ -28,6 +29,7 @@ Action makeDoorAction(std::string_view pictures) {
 
 void Stage3_6Layer::initStageWithPhysics() {
   setPadAvailable(false);
+  plantScenery();
   lineBottom_ = addLaneLine(96);
   lineTop_ = addLaneLine(126);
   addCastles();
@@ -44,6 +46,13 @@ void Stage3_6Layer::updateStage(float /*dt*/) {
   if (myArray_.promoteLeadingSword()) refreshAllWrsTarget();
   if (comArray_.promoteLeadingSword()) refreshAllWrsTarget();
   if (cnm_) watchCnm();
+}
+
+void Stage3_6Layer::plantScenery() {
+  constexpr ScenicProp kScenery[] = {{"Cloud_1.png", {10, 15}},    {"Cloud_0.png", {20, 16}},
+                                     {"Cloud_1.png", {35, 13}},    {"Field_pine.png", {7, 5}},
+                                     {"Field_rocks.png", {17, 5}}, {"Field_pine.png", {34, 5}}};
+  game::plantScenery(*this, kScenery, {visibleSize().width});
 }
 
 MyLayerColor* Stage3_6Layer::addLaneLine(float y) {

@@ -40,6 +40,8 @@ class Stage3_6Layer : public TrapStageLayer, public WarriorDelegate {
   void updateStage(float dt) override;
 
   // The field and the story.
+  /// Its clouds and props, clear of the screen's edge.
+  void plantScenery();
   MyLayerColor* addLaneLine(float y);
   void addCastles();
   void putRivalsOnTheWalls();

@@ -1,12 +1,12 @@
 #include "game/stages/chapter4/Stage4_3.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/render/Texture.h"
 #include "game/overlays/OptionLayer.h"
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/Goods.h"
+#include "game/stages/common/Scenery.h"
 #include "game/util/MiscUtil.h"
 #include "game/widgets/Effects.h"
 #include "game/widgets/MyLabelTTF.h"
@@ -29,8 +29,6 @@ constexpr int kDropping = 32;
 
 /// In front of the map and everything on it.
 constexpr int kCountZ = 130;
-/// Behind everything else on the map.
-constexpr int kSceneryZ = -1;
 
 float screenWidth() {
   return visibleSize().width;
@@ -39,15 +37,6 @@ float screenWidth() {
 /// Somewhere between two fractions of the screen's width.
 int randomX(float from, float to) {
   return MiscUtil::getRandom(static_cast<int>(from * screenWidth()), static_cast<int>(to * screenWidth()));
-}
-
-/// Where a prop that would begin at `left` stands: one that the line between the screens, or the far edge of
-/// the second, would cut moves the least that shows it whole on one side or the other.
-float uncutLeft(float left, float width) {
-  for (const float edge : {screenWidth(), 2 * screenWidth()}) {
-    if (left < edge && left + width > edge) left = edge - left >= width / 2 ? edge - width : edge;
-  }
-  return left;
 }
 
 /// A long run away from `x`.
@@ -82,26 +71,16 @@ void Stage4_3Layer::initStageWithPhysics() {
 
 // The field's scenery.
 
-/// The field's clouds and the props of its lawn, by their left-bottom tiles. The map holds them too, for the
-/// pictures that show it; here the stage plants them itself, so that the edge of neither screen cuts them.
 void Stage4_3Layer::plantScenery() {
-  constexpr struct {
-    std::string_view picture;
-    Vec2 tile;
-  } kScenery[] = {{"Cloud_0.png", {13, 14}},    {"Cloud_2.png", {24, 16}},      {"Cloud_1.png", {35, 16}},
-                  {"Cloud_0.png", {49, 16}},    {"Cloud_2.png", {62, 16}},      {"Cloud_3.png", {74, 15}},
-                  {"Field_fence.png", {1, 5}},  {"Field_flowers.png", {9, 5}},  {"Field_bush.png", {21, 5}},
-                  {"Field_grass.png", {30, 5}}, {"Field_flowers.png", {39, 5}}, {"Field_rocks.png", {49, 5}},
-                  {"Field_bush.png", {56, 5}},  {"Field_grass.png", {63, 5}},   {"Field_fence.png", {71, 5}},
-                  {"Field_tree.png", {82, 5}}};
-  for (const std::string_view layer : {"Cloud", "StaticDec"}) {
-    if (TileLayer* drawn = getMap()->layer(layer)) drawn->setVisible(false);
-  }
-  for (const auto& [picture, tile] : kScenery) {
-    GameObject* prop = GameObject::create(picture, getMap(), kSceneryZ);
-    const Vec2 corner = tiles(tile.x, tile.y);
-    prop->setLeftBottomPostion({uncutLeft(corner.x, prop->width()), corner.y});
-  }
+  constexpr ScenicProp kScenery[] = {
+      {"Cloud_0.png", {13, 14}},    {"Cloud_2.png", {24, 16}},      {"Cloud_1.png", {35, 16}},
+      {"Cloud_0.png", {49, 16}},    {"Cloud_2.png", {62, 16}},      {"Cloud_3.png", {74, 15}},
+      {"Field_fence.png", {1, 5}},  {"Field_flowers.png", {9, 5}},  {"Field_bush.png", {21, 5}},
+      {"Field_grass.png", {30, 5}}, {"Field_flowers.png", {39, 5}}, {"Field_rocks.png", {49, 5}},
+      {"Field_bush.png", {56, 5}},  {"Field_grass.png", {63, 5}},   {"Field_fence.png", {71, 5}},
+      {"Field_tree.png", {82, 5}}};
+  // The line between the two screens, and the far edge of the second.
+  game::plantScenery(*this, kScenery, {screenWidth(), 2 * screenWidth()});
 }
 
 // The catching game.

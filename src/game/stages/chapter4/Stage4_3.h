@@ -47,6 +47,7 @@ class Stage4_3Layer : public TrapStageLayer {
   void addPoint(int points);
   void showScore();
 
+  /// Its clouds and lawn, clear of the line between the screens and of the far edge of the second.
   void plantScenery();
   void addLaboratory();
   void releaseReagent(const GameObject* brick, Reagent::Kind kind);
