@@ -53,7 +53,7 @@ void measureDrawn(const Options& options, std::vector<Figures>& stages) {
   const double loading = threadTime();
   const Stopwatch launch(wallTime);
   TimedPilot pilot({.drawn = true, .pixelHeight = options.pixelHeight});
-  fmt::print("Launch to the first frame: {:.2f} s (goal 0.3)\n", loading + launch.elapsed());
+  fmt::print("Launch to the first offscreen frame: {:.2f} s\n", loading + launch.elapsed());
   if (options.wholeGame) prologue::playThrough(pilot);
   for (std::size_t i = 0; i < stages.size(); ++i) {
     pilot.measureStage(options.walkthroughs[i], stages[i]);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <latch>
 #include <thread>
 
 #include "engine/audio/Limiter.h"
@@ -19,9 +21,10 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<AudioDevice> openWithDriver(const char* driver) {
+std::unique_ptr<MixerDevice> openWithDriver(const char* driver,
+                                            const std::function<void()>& beforeOpening = {}) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-  return openAudioDevice(builtAssets());
+  return openAudioDevice(builtAssets(), beforeOpening);
 }
 
 const std::filesystem::path kEffect = builtAssets() / "Audio_jump.mp3";
@@ -34,6 +37,7 @@ std::vector<float> recorded(float seconds, const std::function<void(AudioDevice&
   ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   {
     const auto device = openWithDriver("disk");
+    EXPECT_TRUE(device->awaitOpening());
     play(*device);
     std::error_code error;
     const auto wanted = std::filesystem::file_size(file, error) + std::uintmax_t(seconds * 44100) * 8;
@@ -53,6 +57,7 @@ float peakOf(const std::vector<float>& samples) {
 
 TEST(MixerDeviceTest, EffectsOverlapAndStopApartFromTheMusic) {
   const auto device = openWithDriver("dummy");
+  ASSERT_TRUE(device->awaitOpening());
   ASSERT_TRUE(device->playMusic(kMusic, true));
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(device->playEffect(kEffect, {.loop = true}));
   EXPECT_EQ(Mix_Playing(-1), 20);
@@ -65,6 +70,7 @@ TEST(MixerDeviceTest, EffectsOverlapAndStopApartFromTheMusic) {
 
 TEST(MixerDeviceTest, ADamagedFileFailsToLoad) {
   const auto device = openWithDriver("dummy");
+  ASSERT_TRUE(device->awaitOpening());
   const TempFolder folder;
   for (const auto& file :
        {folder / "absent.mp3", folder.write("empty.mp3", ""), folder.write("short.mp3", "ID3\x04"),
@@ -110,8 +116,45 @@ TEST(MixerDeviceTest, TheLoudestTuneUnderTheLoudestEffectsIsHeldUnderFullScale) 
 
 TEST(MixerDeviceTest, WithoutADeviceAllPlaysSilently) {
   const auto device = openWithDriver("no such driver");
+  EXPECT_TRUE(device->playEffect(kEffect, {.loop = true}));
+  EXPECT_FALSE(device->awaitOpening());
   EXPECT_TRUE(device->playEffect(kEffect, {}));
   EXPECT_TRUE(device->playMusic(kMusic, true));
+}
+
+/// The device opens only when the test says so.
+struct SlowDeviceTest : testing::Test {
+  ~SlowDeviceTest() override { letItOpen(); }
+  void letItOpen() {
+    if (!opened.test_and_set()) opening.count_down();
+  }
+
+  std::latch opening{1};
+  std::atomic_flag opened;
+  std::unique_ptr<MixerDevice> device = openWithDriver("dummy", [this] { opening.wait(); });
+};
+
+TEST_F(SlowDeviceTest, WhatIsPlayedMeanwhileWaitsAndWhatIsStoppedIsNeverHeard) {
+  EXPECT_TRUE(device->playMusic(kMusic, false));
+  device->stopMusic();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(device->playEffect(kEffect, {.loop = true}));
+  device->stopAllEffects();
+  EXPECT_TRUE(device->playEffect(kEffect, {.loop = true}));
+  EXPECT_TRUE(device->playMusic(kMusic, true));
+  EXPECT_FALSE(device->playEffect(builtAssets() / "absent.mp3", {}));
+  EXPECT_TRUE(device->preloadEffect(kEffect));
+  letItOpen();
+  ASSERT_TRUE(device->awaitOpening());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST_F(SlowDeviceTest, OneThatGoesBeforeItHasOpenedLeavesQuietly) {
+  device->playMusic(kMusic, true);
+  device->playEffect(kEffect, {});
+  letItOpen();
+  device.reset();
+  EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 }  // namespace

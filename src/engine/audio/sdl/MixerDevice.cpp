@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <span>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/Limiter.h"
 #include "engine/audio/SilentAudioDevice.h"
@@ -32,7 +35,8 @@ constexpr std::uintmax_t kLargestEffectBytes = 300'000;
 using Effect = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
-/// Shuts stderr while it lives: ALSA complains at length about a missing device.
+/// Shuts stderr while it lives: ALSA complains at length about a missing device. It is the whole process's
+/// stderr, for as long as the device takes to open.
 class Hush {
  public:
   Hush() {
@@ -90,11 +94,10 @@ bool isShortSound(const fs::path& file) {
   return file.extension() == ".mp3" && fs::file_size(file, error) <= kLargestEffectBytes;
 }
 
-class MixerDevice final : public AudioDevice {
+/// The device once it is open.
+class OpenMixer final : public AudioDevice {
  public:
-  MixerDevice(std::unique_ptr<Output> output, const fs::path& folder)
-      : output_(std::move(output)),
-        decoder_([this, folder](const std::stop_token& stop) { decodeAhead(folder, stop); }) {}
+  explicit OpenMixer(std::unique_ptr<Output> output) : output_(std::move(output)) {}
 
   bool preloadEffect(const fs::path& file) override { return effect(file) != nullptr; }
 
@@ -118,7 +121,7 @@ class MixerDevice final : public AudioDevice {
 
   void stopMusic() override { music_.reset(); }
 
- private:
+  /// Meanwhile the game may play what is decoded, or decode what it needs at once itself.
   void decodeAhead(const fs::path& folder, const std::stop_token& stop) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
@@ -127,6 +130,7 @@ class MixerDevice final : public AudioDevice {
     }
   }
 
+ private:
   /// Null for a file that does not decode; that is remembered too.
   Mix_Chunk* effect(const fs::path& file) {
     std::unique_lock lock(mutex_);
@@ -144,15 +148,131 @@ class MixerDevice final : public AudioDevice {
   Music music_;
   std::mutex mutex_;
   std::map<fs::path, Effect> effects_;
-  std::jthread decoder_;  // Last, so that it has stopped before the rest goes.
+};
+
+bool isFile(const fs::path& file) {
+  std::error_code error;
+  return fs::is_regular_file(file, error);
+}
+
+/// Takes the game's calls at once, and opens the device on a thread of its own. The calls that come before
+/// it is open are kept, in order, and played on that thread as soon as it is; what a later call undoes is
+/// dropped from them.
+class BackgroundMixer final : public MixerDevice {
+ public:
+  BackgroundMixer(const fs::path& folder, const std::function<void()>& beforeOpening)
+      : opener_([this, folder, beforeOpening](const std::stop_token& stop) {
+          if (beforeOpening) beforeOpening();
+          open(folder, stop);
+        }) {}
+
+  bool awaitOpening() override {
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [this] { return isOpen_; });
+    return hasDevice_;
+  }
+
+  bool preloadEffect(const fs::path& file) override {
+    // Everything in the asset folder is decoded once the device is open.
+    if (isOpening()) return isFile(file);
+    return device_->preloadEffect(file);
+  }
+
+  bool playEffect(const fs::path& file, const EffectOptions& options) override {
+    const Kind kind = options.loop ? Kind::LoopedEffect : Kind::Effect;
+    if (waits(kind, [=](AudioDevice& device) { device.playEffect(file, options); })) return isFile(file);
+    return device_->playEffect(file, options);
+  }
+
+  void stopAllEffects() override {
+    if (!waits(Kind::EffectStop, [](AudioDevice& device) { device.stopAllEffects(); }))
+      device_->stopAllEffects();
+  }
+
+  bool playMusic(const fs::path& file, bool loop) override {
+    if (waits(Kind::Music, [=](AudioDevice& device) { device.playMusic(file, loop); })) return isFile(file);
+    return device_->playMusic(file, loop);
+  }
+
+  void stopMusic() override {
+    if (!waits(Kind::Music, [](AudioDevice& device) { device.stopMusic(); })) device_->stopMusic();
+  }
+
+ private:
+  enum class Kind { Effect, LoopedEffect, EffectStop, Music };
+  struct Waiting {
+    Kind kind;
+    std::function<void(AudioDevice&)> call;
+  };
+
+  bool isOpening() {
+    const std::lock_guard lock(mutex_);
+    return !isOpen_;
+  }
+
+  /// While the device is opening, keeps `call` for it and answers true.
+  bool waits(Kind kind, std::function<void(AudioDevice&)> call) {
+    const std::lock_guard lock(mutex_);
+    if (isOpen_) return false;
+    const auto drop = [this](std::initializer_list<Kind> kinds) {
+      std::erase_if(waiting_,
+                    [kinds](const Waiting& waiting) { return std::ranges::count(kinds, waiting.kind); });
+    };
+    if (kind == Kind::EffectStop) drop({Kind::Effect, Kind::LoopedEffect});
+    if (kind == Kind::Music) drop({Kind::Music});
+    // As many as there are channels: a burst that came during a long wait is only noise.
+    const bool heard = kind != Kind::Effect || std::ranges::count(waiting_, kind, &Waiting::kind) < kChannels;
+    if (heard) waiting_.push_back({kind, std::move(call)});
+    return true;
+  }
+
+  void open(const fs::path& folder, const std::stop_token& stop) {
+    auto output = std::make_unique<Output>();
+    OpenMixer* mixer = nullptr;
+    if (output->isOpen()) {
+      auto open = std::make_unique<OpenMixer>(std::move(output));
+      mixer = open.get();
+      device_ = std::move(open);
+    } else {
+      output.reset();
+      device_ = std::make_unique<SilentAudioDevice>();
+    }
+    playWaiting(mixer != nullptr);
+    if (mixer) mixer->decodeAhead(folder, stop);
+  }
+
+  /// The game's calls wait until none is left, so that they keep their order.
+  void playWaiting(bool hasDevice) {
+    for (;;) {
+      std::vector<Waiting> waiting;
+      {
+        const std::lock_guard lock(mutex_);
+        if (waiting_.empty()) {
+          isOpen_ = true;
+          hasDevice_ = hasDevice;
+          opened_.notify_all();
+          return;
+        }
+        waiting.swap(waiting_);
+      }
+      for (const Waiting& call : waiting) call.call(*device_);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool isOpen_ = false;  // Once true, `device_` is set and used by the game's thread alone.
+  bool hasDevice_ = false;
+  std::vector<Waiting> waiting_;
+  std::unique_ptr<AudioDevice> device_;
+  std::jthread opener_;  // Last, so that it has stopped before the rest goes.
 };
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> openAudioDevice(const fs::path& assetFolder) {
-  auto output = std::make_unique<Output>();
-  if (!output->isOpen()) return std::make_unique<SilentAudioDevice>();
-  return std::make_unique<MixerDevice>(std::move(output), assetFolder);
+std::unique_ptr<MixerDevice> openAudioDevice(const fs::path& assetFolder,
+                                             const std::function<void()>& beforeOpening) {
+  return std::make_unique<BackgroundMixer>(assetFolder, beforeOpening);
 }
 
 }  // namespace engine
