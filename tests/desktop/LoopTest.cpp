@@ -38,7 +38,13 @@ struct InputQueueTest : EngineFixture {
     scene()->listenForKeys({.pressed = [this](Key key) { heard += "v" + std::to_string(int(key)) + " "; },
                             .released = [this](Key key) { heard += "^" + std::to_string(int(key)) + " "; }});
     scene()->listenForTouches({.began = [this](const Touch& touch) { return note('v', touch), true; },
-                               .ended = [this](const Touch& touch) { note('^', touch); }});
+                               .ended = [this](const Touch& touch) { note('^', touch); },
+                               .scrolled =
+                                   [this](const Scroll& scroll) {
+                                     heard += "s" + testing::PrintToString(scroll.location) +
+                                              testing::PrintToString(scroll.notches) + " ";
+                                     return true;
+                                   }});
   }
   void note(char what, const Touch& touch) { heard += what + testing::PrintToString(touch.location) + " "; }
 
@@ -55,6 +61,12 @@ struct InputQueueTest : EngineFixture {
   void finger(SDL_EventType type, SDL_FingerID id, float x) {
     SDL_Event event{.tfinger = {}};
     event.tfinger.type = type, event.tfinger.fingerId = id, event.tfinger.x = x, event.tfinger.y = 0.25f;
+    queue.add(event, kWindow);
+  }
+  void wheel(int x, int y, float across, float up) {
+    SDL_Event event{.wheel = {}};
+    event.wheel.type = SDL_MOUSEWHEEL, event.wheel.mouseX = x, event.wheel.mouseY = y;
+    event.wheel.preciseX = across, event.wheel.preciseY = up;
     queue.add(event, kWindow);
   }
   std::string delivered() {
@@ -90,6 +102,16 @@ TEST_F(InputQueueTest, TheBarsAndTheOtherMouseButtonsTouchNothing) {
   mouse(SDL_MOUSEBUTTONUP, 400, 60);
   mouse(SDL_MOUSEBUTTONDOWN, 400, 60, SDL_BUTTON_RIGHT);
   EXPECT_EQ(delivered(), "");
+}
+
+TEST_F(InputQueueTest, TheWheelScrollsWhereThePointerIsInTurnWithTheClicks) {
+  mouse(SDL_MOUSEBUTTONDOWN, 400, 60);
+  wheel(400, 60, 0.5f, -2);
+  mouse(SDL_MOUSEBUTTONUP, 400, 60);
+  wheel(190, 60, 0, 1);
+  wheel(1000, 480, 0, 1);
+  EXPECT_EQ(delivered(), "v(100, 450) s(100, 450)(0.5, -2) ");
+  EXPECT_EQ(delivered(), "^(100, 450) s(400, 240)(0, 1) ");
 }
 
 TEST_F(InputQueueTest, FingersAreToldApartAndLosingTheFocusLiftsAll) {

@@ -126,6 +126,33 @@ TEST_F(ScrollViewTest, ScrollsByCodeAloneWhenItIgnoresFingers) {
   EXPECT_TRUE(isNear(view->offset(), {-400, 0}));
 }
 
+TEST_F(ScrollViewTest, TheWheelScrollsItAlongItsAxisEvenOverAButton) {
+  Button* button = addButton(view->container(), {150, 50}, 'a');
+  scroll(middleOf(button), {1, 0});
+  EXPECT_EQ(view->offset().x, -50);
+  scroll({150, 150}, {-0.25f, 3});
+  EXPECT_EQ(view->offset(), Vec2(-37.5f, 0));
+  scroll({150, 150}, {100, 0});
+  EXPECT_EQ(view->offset().x, -800);
+  scroll({350, 150}, {-1, 0});
+  view->setFollowsFinger(false);
+  scroll({150, 150}, {-1, 0});
+  EXPECT_EQ(view->offset().x, -800);
+  EXPECT_EQ(clicks, "");
+}
+
+TEST_F(ScrollViewTest, OnlyTheTopmostViewThatFollowsTheFingerTakesTheWheel) {
+  ScrollView* top =
+      add(ScrollView::create({200, 100}, {1000, 100}, ScrollView::Axis::Horizontal), {100, 100});
+  top->setFollowsFinger(false);
+  scroll({150, 150}, {1, 0});
+  EXPECT_EQ(view->offset().x, -50);
+  top->setFollowsFinger(true);
+  scroll({150, 150}, {1, 0});
+  EXPECT_EQ(view->offset().x, -50);
+  EXPECT_EQ(top->offset().x, -50);
+}
+
 TEST_F(ScrollViewTest, AButtonOutsideTheWindowCannotBePressed) {
   Button* button = addButton(view->container(), {300, 50}, 'a');
   tap(button);

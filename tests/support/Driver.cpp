@@ -132,6 +132,12 @@ void Driver::fingerUp(int finger) {
   runGame([&] { director().input().touchUp(finger, fingers_[finger]); });
 }
 
+void Driver::scroll(Vec2 point, Vec2 notches, Caller caller) {
+  requireOnScreen(point, caller);
+  runGame([&] { director().input().scroll(point, notches); });
+  frames();
+}
+
 void Driver::tap(Vec2 point, Caller caller) {
   requireOnScreen(point, caller);
   fingerDown(point, kGestureFinger);

@@ -58,6 +58,8 @@ class Driver {
   /// Down, a straight move that takes `duration`, up, a frame.
   void drag(Vec2 from, Vec2 to, float duration = 0.3f, Caller caller = Caller::current());
   static Vec2 middleOf(const Node* node) { return node->toWorld(node->size().middle()); }
+  /// Turns the mouse wheel with the pointer at `point`, and lets a frame pass. See `Scroll` for the notches.
+  void scroll(Vec2 point, Vec2 notches, Caller caller = Caller::current());
 
   // The running scene. Searches give null for nothing; a pointer is good until its node has left the scene.
 

@@ -66,6 +66,15 @@ void Input::lift(int finger, bool cancelled) {
   }
 }
 
+void Input::scroll(Vec2 location, Vec2 notches) {
+  const Scroll scroll{location, notches};
+  for (Node* node : listeningNodes()) {
+    for (const TouchListener* listener : snapshot(node->agenda_->touchListeners)) {
+      if (node->isRunning() && listener->scrolled && listener->scrolled(scroll)) return;
+    }
+  }
+}
+
 void Input::keyDown(Key key) {
   if (heldKeys_.insert(key).second) sendKey(key, &KeyListener::pressed);
 }

@@ -21,6 +21,8 @@ class Input {
   void touchDown(int finger, Vec2 location);
   void touchMove(int finger, Vec2 location);
   void touchUp(int finger, Vec2 location);
+  /// Offered like a touch, but only to listeners that hear scrolls, until one takes it.
+  void scroll(Vec2 location, Vec2 notches);
   void keyDown(Key key);
   void keyUp(Key key);
   /// Cancels every touch and releases every key.

@@ -15,6 +15,8 @@ constexpr float kGlideSeconds = 0.2f;
 constexpr float kCoasting = 0.93f;
 /// In points a frame.
 constexpr float kRestingSpeed = 0.1f;
+/// How far a notch of the wheel drags the container, in points of the world.
+constexpr float kNotch = 50;
 
 }  // namespace
 
@@ -30,7 +32,8 @@ ScrollView::ScrollView(Size view, Size content, Axis axis) : container_(Node::cr
                           draggedThisFrame_ += distance;
                           scrollBy(distance);
                         },
-                    .ended = [this](const Touch&) { finger_.reset(); }});
+                    .ended = [this](const Touch&) { finger_.reset(); },
+                    .scrolled = [this](const Scroll& scroll) { return turn(scroll); }});
 }
 
 void ScrollView::setOffset(Vec2 offset) {
@@ -69,6 +72,13 @@ bool ScrollView::grab(const Touch& touch) {
   if (!followsFinger_ || !isShown() || !isInWindow(touch.location)) return false;
   finger_ = touch.finger;
   setOffset(offset());
+  return true;
+}
+
+bool ScrollView::turn(const Scroll& scroll) {
+  if (!followsFinger_ || !isShown() || !isInWindow(scroll.location)) return false;
+  setOffset(offset());
+  scrollBy(toLocal(scroll.location - scroll.notches * kNotch) - toLocal(scroll.location));
   return true;
 }
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// A window of `size()` onto a larger container, placed by its bottom-left corner. What lies outside the
-/// window is not drawn, and buttons there cannot be pressed.
+/// window is not drawn, and buttons there cannot be pressed. While it follows the finger, the mouse wheel and
+/// a touchpad over the window scroll it too.
 class ScrollView : public Node {
  public:
   enum class Axis { Horizontal, Vertical };
@@ -34,6 +35,7 @@ class ScrollView : public Node {
 
  private:
   bool grab(const Touch& touch);
+  bool turn(const Scroll& scroll);
   void scrollBy(Vec2 distance);
 
   Ref<Node> container_;

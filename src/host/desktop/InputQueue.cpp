@@ -57,6 +57,8 @@ void InputQueue::add(const SDL_Event& event, Size window) {
       return addTouch(kMouse, Phase::Move, {event.motion.x, event.motion.y}, window);
     case SDL_MOUSEBUTTONUP:
       return click(Phase::Up);
+    case SDL_MOUSEWHEEL:
+      return addScroll(event.wheel, window);
     case SDL_FINGERDOWN:
       return touch(Phase::Down);
     case SDL_FINGERMOTION:
@@ -83,6 +85,13 @@ void InputQueue::addTouch(std::int64_t id, Phase phase, Vec2 point, Size window)
   if (phase == Phase::Up) fingers_.erase(finger);
 }
 
+void InputQueue::addScroll(const SDL_MouseWheelEvent& wheel, Size window) {
+  const Vec2 world = toWorld({static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY)}, window);
+  if (!Rect::at({}, visibleSize()).contains(world)) return;
+  // As the system gives them, so that a player who has turned the sense round keeps it.
+  waiting_.push_back({std::monostate{}, Phase::Scroll, world, {wheel.preciseX, wheel.preciseY}});
+}
+
 void InputQueue::deliver() {
   std::set<Source> justPressed;
   for (; !waiting_.empty(); waiting_.pop_front()) {
@@ -98,14 +107,15 @@ void InputQueue::send(const Event& event) {
   if (const Key* key = std::get_if<Key>(&event.source)) {
     return event.phase == Phase::Down ? input.keyDown(*key) : input.keyUp(*key);
   }
-  const int finger = std::get<int>(event.source);
   switch (event.phase) {
     case Phase::Down:
-      return input.touchDown(finger, event.location);
+      return input.touchDown(std::get<int>(event.source), event.location);
     case Phase::Move:
-      return input.touchMove(finger, event.location);
+      return input.touchMove(std::get<int>(event.source), event.location);
     case Phase::Up:
-      return input.touchUp(finger, event.location);
+      return input.touchUp(std::get<int>(event.source), event.location);
+    case Phase::Scroll:
+      return input.scroll(event.location, event.notches);
   }
 }
 

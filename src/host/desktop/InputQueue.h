@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 
 union SDL_Event;
+struct SDL_MouseWheelEvent;
 
 namespace desktop {
 
@@ -24,17 +25,19 @@ class InputQueue {
   void releaseAll();
 
  private:
-  enum class Phase { Down, Move, Up };
-  /// A key, or the number of a finger.
-  using Source = std::variant<engine::Key, int>;
+  enum class Phase { Down, Move, Up, Scroll };
+  /// A key, the number of a finger, or the wheel.
+  using Source = std::variant<engine::Key, int, std::monostate>;
   struct Event {
     Source source;
     Phase phase;
     engine::Vec2 location{};
+    engine::Vec2 notches{};
   };
 
   void addKey(const SDL_Event& event);
   void addTouch(std::int64_t id, Phase phase, engine::Vec2 point, engine::Size window);
+  void addScroll(const SDL_MouseWheelEvent& wheel, engine::Size window);
   static void send(const Event& event);
 
   std::deque<Event> waiting_;

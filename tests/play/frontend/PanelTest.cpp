@@ -95,5 +95,16 @@ TEST_F(AchievementsScreen, ScrollsToAButtonThatClearsTheRecordsOnlyOnAYes) {
   EXPECT_EQ(titleOf("Bomb")->opacity(), 50);
 }
 
+TEST_F(AchievementsScreen, TheWheelAndATouchpadScrollTheGridAsADragDoes) {
+  const Vec2 overTheGrid{visibleSize().width / 2, 200};
+  for (int notch = 0; notch < 40; ++notch) pilot.scroll(overTheGrid, {0, -1});
+  EXPECT_TRUE(pilot.says("ACHIEVE_SCENE_CLEAR_RECORD"));
+  EXPECT_FALSE(pilot.isOnScreen(pilot.label("77")));
+
+  for (int stroke = 0; stroke < 400; ++stroke) pilot.scroll(overTheGrid, {0.01f, 0.1f});
+  EXPECT_FALSE(pilot.says("ACHIEVE_SCENE_CLEAR_RECORD"));
+  EXPECT_TRUE(pilot.isOnScreen(pilot.label("77")));
+}
+
 }  // namespace
 }  // namespace game
