@@ -61,6 +61,13 @@ TEST_F(ButtonTest, OneThatCannotBeUsedLetsTheTouchThrough) {
   EXPECT_EQ(clicks, "btbtbtbttb");
 }
 
+TEST_F(ButtonTest, ALargerTouchAreaTakesTouchesAroundItButLeavesItsSize) {
+  top->setTouchSize({140, 60});
+  for (const Vec2 point : {Vec2{269, 249}, Vec2{131, 151}, Vec2{271, 200}, Vec2{200, 251}}) tap(point);
+  EXPECT_EQ(clicks, "tt");
+  EXPECT_EQ(top->size(), Size(100, 100));
+}
+
 TEST_F(ButtonTest, ACancelledPressIsNoClick) {
   fingerDown(kOn);
   director().input().releaseAll();

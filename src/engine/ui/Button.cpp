@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/ScrollView.h"
@@ -103,7 +105,8 @@ bool Button::isUnder(Vec2 world) const {
     const auto* view = dynamic_cast<const ScrollView*>(ancestor);
     if (view && !view->isInWindow(world)) return false;
   }
-  return Rect::at({}, size()).contains(toLocal(world));
+  const Size area{std::max(width(), touchSize_.width), std::max(height(), touchSize_.height)};
+  return Rect::around(size().middle(), area).contains(toLocal(world));
 }
 
 void Button::finishPress(TouchPhase phase) {

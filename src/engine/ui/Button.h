@@ -43,6 +43,9 @@ class Button : public Node {
   bool isTouchEnabled() const { return touchEnabled_; }
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
   void setSwallows(bool swallows) { listener_->swallows = swallows; }
+  /// The area about the button's middle that takes touches, where that is larger than the button: a small
+  /// picture gets a touch area that a thumb can hit. Nothing is drawn there.
+  void setTouchSize(Size size) { touchSize_ = size; }
   /// Whether the pictures swell a little while the button is held.
   void setZoomsWhenPressed(bool zooms) { zooms_ = zooms; }
   /// Replaces the handler.
@@ -68,6 +71,7 @@ class Button : public Node {
   TouchListener* listener_ = nullptr;
   TouchHandler handler_;
   std::optional<Size> wantedSize_;
+  Size touchSize_;
   std::optional<int> finger_;
   Look look_ = Look::Normal;
   bool stretches_ = false;

@@ -20,6 +20,8 @@ constexpr int kProloguePage = 0;
 constexpr int kLastPage = ConfigManager::BIG_STAGE_COUNT;
 constexpr int kBoxesPerRow = 3;
 constexpr int kLockedOpacity = 50;
+/// That of a button of the on-screen pad: the arrows' pictures are too narrow for a thumb or a quick click.
+constexpr Size kArrowTouchSize{88, 76};
 
 Vec2 pageOrigin(int page) {
   return {static_cast<float>(page - 1) * kPageSize.width, 0};
@@ -57,6 +59,7 @@ void StageSelectLayer::initMainFrame() {
 MyButton* StageSelectLayer::addMoveBtn(std::string_view picture, bool left) {
   auto* arrow = MyButton::create(picture);
   arrow->setZoomsWhenPressed(true);
+  arrow->setTouchSize(kArrowTouchSize);
   arrow->setClickedFunc([this, left] { movClicked(left); });
   addChild(arrow, 20);
   return arrow;

@@ -49,6 +49,32 @@ TEST(StageSelect, AnArrowIsDimAndDeafAtItsEndEvenIfItWasStillFadingIn) {
   EXPECT_TRUE(pilot.shows("StageSelect_box_prologue.png"));
 }
 
+TEST(StageSelect, TheArrowsTakeAClickAsFarOffAsAPadButtonWouldAndTheWheelTurnsNoPage) {
+  MenuPilot pilot(unlockedUpTo({1, 1}));
+  pressStart(pilot);
+  pilot.seconds(1.1f);
+  const Node* left = pilot.picture("StageSelect_btn_left.png");
+  const Node* right = pilot.picture("StageSelect_btn_right.png");
+  const Rect leftBefore = Rect::around(left->worldPosition(), left->size());
+  const struct {
+    const Node* arrow;
+    Vec2 off;
+    std::string_view page;
+  } clicks[] = {{right, {36, 0}, "CHAPTER_2"}, {right, {-36, 0}, "CHAPTER_3"}, {right, {0, 36}, "CHAPTER_4"},
+                {left, {36, 0}, "CHAPTER_3"},  {left, {-36, 0}, "CHAPTER_2"},  {left, {0, -36}, "CHAPTER_1"}};
+  for (const auto& [arrow, off, page] : clicks) {
+    pilot.tap(Pilot::middleOf(arrow) + off);
+    pilot.seconds(0.3f);
+    EXPECT_TRUE(pilot.says(page)) << page;
+  }
+  EXPECT_EQ(Rect::around(left->worldPosition(), left->size()), leftBefore);
+
+  pilot.scroll(visibleSize().middle(), {-3, -3});
+  pilot.seconds(0.3f);
+  EXPECT_TRUE(pilot.says("CHAPTER_1"));
+  EXPECT_TRUE(pilot.isOnScreen(stageBox(pilot, {1, 1})));
+}
+
 TEST(StageSelect, ThePrologueCanBeReplayedAndReturnsToTheFirstChapter) {
   MenuPilot pilot(unlockedUpTo({3, 2}));
   pressStart(pilot);
