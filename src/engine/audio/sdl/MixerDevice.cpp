@@ -164,6 +164,8 @@ class BackgroundMixer final : public MixerDevice {
       : opener_([this, folder, beforeOpening](const std::stop_token& stop) {
           if (beforeOpening) beforeOpening();
           open(folder, stop);
+          SDL_TLSCleanup();  // What SDL keeps for a thread, such as its last error: SDL did not start this
+                             // one.
         }) {}
 
   bool awaitOpening() override {
