@@ -29,8 +29,9 @@ def start_server(folder):
          "-screen", "0", f"{WIDTH}x{HEIGHT}x24"],
         pass_fds=[writer], stderr=subprocess.DEVNULL)
     os.close(writer)
-    display = os.read(reader, 64).decode().strip()
-    os.close(reader)
+    # The whole line: a server whose newline finds the pipe closed gives up.
+    with os.fdopen(reader) as pipe:
+        display = pipe.readline().strip()
     if not display:
         sys.exit("launch.py: Xvfb did not start")
     return server, ":" + display
@@ -59,13 +60,14 @@ def time_launch(program, display, pixel):
             environment.pop(name, None)
         start = time.perf_counter()
         game = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+                                stderr=subprocess.PIPE, text=True)
         wait_for(lambda: pixel() != BLACK or game.poll() is not None, "still no picture")
         elapsed = time.perf_counter() - start
         if game.poll() is not None:
-            sys.exit(f"launch.py: the game ended with {game.returncode} before it showed anything")
+            sys.exit(f"launch.py: the game ended with {game.returncode} before it showed anything: "
+                     f"{game.stderr.read().strip()}")
         game.send_signal(signal.SIGTERM)
-        game.wait()
+        game.communicate()
         wait_for(lambda: pixel() == BLACK, "the window is still there")
         return elapsed
 
