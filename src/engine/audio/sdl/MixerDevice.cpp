@@ -164,8 +164,8 @@ class BackgroundMixer final : public MixerDevice {
       : opener_([this, folder, beforeOpening](const std::stop_token& stop) {
           if (beforeOpening) beforeOpening();
           open(folder, stop);
-          SDL_TLSCleanup();  // What SDL keeps for a thread, such as its last error: SDL did not start this
-                             // one.
+          // What SDL keeps for a thread, such as its last error, is freed only on the threads it started.
+          SDL_TLSCleanup();
         }) {}
 
   bool awaitOpening() override {
@@ -263,7 +263,7 @@ class BackgroundMixer final : public MixerDevice {
 
   std::mutex mutex_;
   std::condition_variable opened_;
-  bool isOpen_ = false;  // Once true, `device_` is set and used by the game's thread alone.
+  bool isOpen_ = false;  // Once true, `device_` is set and only the game's thread plays on it.
   bool hasDevice_ = false;
   std::vector<Waiting> waiting_;
   std::unique_ptr<AudioDevice> device_;
