@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "desktop/Process.h"
 #include "host/desktop/Environment.h"
 #include "host/desktop/Options.h"
@@ -11,6 +13,7 @@ namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using Words = std::vector<std::string_view>;
 
 TEST(OptionsTest, ReadsSizeAndFullscreen) {
@@ -98,6 +101,21 @@ TEST(StartTest, WhatStopsTheStartIsSaidInOneLine) {
     EXPECT_THAT(engine::contentsOf(folder / "stderr"),
                 testing::MatchesRegex("tumblewick: " + complaint + "[^\n]*\n"));
   }
+}
+
+TEST(StartTest, WhileTheSoundDeviceOpensTheGameIsHeardAndAMissingCardIsNot) {
+  const engine::TempFolder folder;
+  fs::create_directories(folder / "tumblewick/settings.xml");
+  Process game([&] {
+    if (!std::freopen((folder / "stderr").c_str(), "w", stderr)) return;
+    execute({"env", kNoLeakCheck, "XDG_DATA_HOME=" + folder.path().string(), "SDL_VIDEODRIVER=offscreen",
+             "SDL_AUDIODRIVER=alsa", "AUDIODEV=no such card", TUMBLEWICK_PROGRAM});
+  });
+  ASSERT_TRUE(eventually([&] { return engine::contentsOf(folder / "stderr").ends_with('\n'); }));
+  std::this_thread::sleep_for(1s);  // Long enough for ALSA to give up.
+  EXPECT_EQ(game.terminate(), 0);
+  EXPECT_THAT(engine::contentsOf(folder / "stderr"),
+              testing::MatchesRegex("tumblewick: [^\n]*settings.xml[^\n]*saves nothing\n"));
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -35,30 +34,23 @@ constexpr std::uintmax_t kLargestEffectBytes = 300'000;
 using Effect = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
-/// Shuts stderr while it lives: ALSA complains at length about a missing device. It is the whole process's
-/// stderr, for as long as the device takes to open.
-class Hush {
- public:
-  Hush() {
-    const int nowhere = ::open("/dev/null", O_WRONLY);
-    ::dup2(nowhere, STDERR_FILENO);
-    ::close(nowhere);
-  }
-  ~Hush() {
-    ::dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
+void sayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...) {}
 
- private:
-  int saved_ = ::dup(STDERR_FILENO);
-};
+/// ALSA complains at length on stderr about a missing device. Its library comes with SDL_mixer's, and is
+/// hushed alone: the device opens while the game goes on, and what the game says must still be heard.
+void hushAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (void* setHandler = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+    reinterpret_cast<int (*)(Handler)>(setHandler)(&sayNothing);
+}
 
 /// SDL_mixer with its device open, if there is one. It mixes in floats, which the limiter brings back
 /// up to the files' own levels.
 class Output {
  public:
   Output() {
-    const Hush hush;
+    hushAlsa();
     Mix_Init(MIX_INIT_MP3);
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples, nullptr, 0) == 0;
