@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "Harness.h"
-#include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/sdl/MixerDevice.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -17,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // a device takes a while; a new one now and then lets go of what the old one kept.
   constexpr int kInputsPerDevice = 100;
   static int inputs = 0;
-  static engine::AudioDevice* device = nullptr;  // Never destroyed at the exit, where SDL has shut down.
+  static engine::MixerDevice* device = nullptr;  // Never destroyed at the exit, where SDL has shut down.
   if (inputs++ % kInputsPerDevice == 0) {
     delete device;
     // Its folder is none, so that it decodes nothing ahead.
     device = engine::openAudioDevice(fuzz::builtAssets() / "none").release();
-    if (!device || dynamic_cast<engine::SilentAudioDevice*>(device)) fuzz::fail("no sound device");
+    if (!device->awaitOpening()) fuzz::fail("no sound device");
   }
   const std::filesystem::path file = fuzz::inputFile(data, size, "sound" + std::to_string(inputs) + ".mp3");
   if (device->preloadEffect(file)) device->playEffect(file, {});
