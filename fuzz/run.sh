@@ -15,6 +15,7 @@ build=build/fuzz
 assets=build/assets
 at_once=$(($(nproc) / 2))
 ((at_once <= 4)) || at_once=4
+((at_once >= 1)) || at_once=1
 
 # The files a target starts from.
 seeds_of() {

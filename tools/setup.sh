@@ -19,7 +19,7 @@ packages=(
 if [[ ${1-} == --tests ]]; then
   packages+=(
     # The tests, and the library that a Java app loads.
-    libgtest-dev libgmock-dev default-jdk-headless xvfb xdotool
+    libgtest-dev libgmock-dev default-jdk-headless xvfb xdotool x11-utils
     # The checks, and the fuzz targets with a symbolizer for their reports.
     clang-format clang-tidy-16 clang-16 libclang-rt-16-dev llvm-16
   )
