@@ -21,10 +21,11 @@ from assetbuild import audio
 from assetbuild.jobs import ASSETS, read_toml
 from assetbuild.synth import RATE
 
-# What the mix must keep to. Loudness is in LUFS: a tune's average, an effect's loudest 0.1 s.
+# What the mix must keep to. Loudness is in LUFS: a tune's average, an effect's loudest 0.1 s. An effect
+# peaks under the limiter's ceiling of -1 dBFS, so that alone it plays as its file has it.
 LIMITS = {
     "music": {"seconds": (40, 120), "loudness": (-19.5, -17), "peak": (-22, -3)},
-    "effect": {"seconds": (0.05, 2.5), "loudness": (-14, -7), "peak": (-22, -0.5)},
+    "effect": {"seconds": (0.05, 2.5), "loudness": (-14, -7), "peak": (-22, -1)},
 }
 MEDIAN_EFFECT_PEAK = (-9, -0.5)
 # The game mixes each sound at a quarter of its volume, and its limiter brings the sum back up below full

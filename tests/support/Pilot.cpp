@@ -76,7 +76,8 @@ void Pilot::speak(std::string_view language) {
 
 void Pilot::launch() {
   application_ = createApplication(java);
-  const Size screen{std::round(options_.width * options_.pixelHeight / kVisibleHeight), options_.pixelHeight};
+  const int width = options_.width ? options_.width : std::stoi(environment("TUMBLEWICK_WIDTH", "800"));
+  const Size screen{std::round(width * options_.pixelHeight / kVisibleHeight), options_.pixelHeight};
   if (options_.drawn || !shotFolder_.empty()) openScreen(screen);
   startEngine(screen, renderer_.get());
   if (!application_->launch()) reportFailure({"the game did not launch", origin_});

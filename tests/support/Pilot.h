@@ -17,8 +17,8 @@ namespace game {
 struct PilotOptions {
   using Setting = std::pair<std::string_view, std::variant<bool, int, std::string>>;
 
-  /// The visible width, 640 to 1067.
-  int width = 800;
+  /// The visible width, 640 to 1067. Left at 0, it is $TUMBLEWICK_WIDTH or else 800.
+  int width = 0;
   /// The device's: "en", "zh_cn" or "zh_tw". Left empty, it is $TUMBLEWICK_LANGUAGE or else "en".
   std::string language{};
   /// What earlier launches have left in the store: `{{"key", true}, {"other", 3}}`.
