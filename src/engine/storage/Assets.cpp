@@ -1,5 +1,7 @@
 #include "engine/storage/Assets.h"
 
+#include <iostream>
+
 #include "engine/render/Renderer.h"
 #include "engine/storage/Png.h"
 #include "engine/storage/TmxFile.h"
@@ -108,7 +110,11 @@ PropertyList Assets::propertyList(std::string_view file) {
 }
 
 std::shared_ptr<const TmxFile> Assets::tmx(std::string_view file) {
-  return cached(maps_, file, [&] { return TmxFile::load(pathOf(file)); });
+  if (const auto found = maps_.find(file); found != maps_.end() && found->second) return found->second;
+  std::string whyNot;
+  auto loaded = TmxFile::load(pathOf(file), &whyNot);
+  if (!loaded) noteFailure(file, whyNot);
+  return maps_[std::string(file)] = std::move(loaded);
 }
 
 std::shared_ptr<Typeface> Assets::typeface(std::string_view file) {
@@ -118,6 +124,12 @@ std::shared_ptr<Typeface> Assets::typeface(std::string_view file) {
 void Assets::noteMissing(std::string_view what) {
   // An empty name is how a caller asks for no picture at all.
   if (!what.empty()) missing_.emplace(what);
+}
+
+void Assets::noteFailure(std::string_view file, std::string_view why) {
+  if (file.empty()) return;
+  noteMissing(file);
+  if (named_.emplace(file).second) std::cerr << file << ": " << why << '\n';
 }
 
 }  // namespace engine

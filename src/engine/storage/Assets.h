@@ -49,8 +49,11 @@ class Assets {
   /// Lets go of the textures that no node or frame holds. The director calls it after a change of scene.
   void dropUnusedTextures();
 
-  /// The shipped game stays silent about what it could not find; tests look here.
+  /// A text key, glyph or shape name that is not there. The game stays silent about these; tests look here.
   void noteMissing(std::string_view what);
+  /// A file that is absent or does not load: noted as missing, and named once a launch on stderr with the
+  /// reason, such as "TMX_2_2.tmx: the file ends inside a layer".
+  void noteFailure(std::string_view file, std::string_view why);
   const std::set<std::string>& missing() const { return missing_; }
   /// The same, and forgets them.
   std::set<std::string> takeMissing() { return std::exchange(missing_, {}); }
@@ -74,6 +77,7 @@ class Assets {
   ByName<std::shared_ptr<const TmxFile>> maps_;
   ByName<std::shared_ptr<Typeface>> typefaces_;
   std::set<std::string> missing_;
+  std::set<std::string, std::less<>> named_;
   bool usesBlanks_ = false;
 };
 

@@ -73,16 +73,24 @@ Rect TmxFile::TileSet::rectOf(int gid) const {
                   tileSize);
 }
 
-std::shared_ptr<const TmxFile> TmxFile::load(const std::filesystem::path& file) {
+std::shared_ptr<const TmxFile> TmxFile::load(const std::filesystem::path& file, std::string* whyNot) {
+  const auto fail = [whyNot](std::string why) {
+    if (whyNot) *whyNot = std::move(why);
+    return nullptr;
+  };
   std::error_code error;
+  if (!is_regular_file(file, error)) return fail("no such file");
   pugi::xml_document document;
-  if (!is_regular_file(file, error) || !document.load_file(file.c_str())) return nullptr;
+  if (const auto parsed = document.load_file(file.c_str()); !parsed) {
+    return fail(std::string("not a map: ") + parsed.description());
+  }
   const pugi::xml_node root = document.child("map");
   TmxFile map{number(root, "width"), number(root, "height"), readTileSet(root.child("tileset")), {}};
   for (const pugi::xml_node layer : root.children("layer")) {
     map.layers.push_back({layer.attribute("name").value(), readCsv(layer.child_value("data"))});
   }
-  return isSound(map) ? std::make_shared<TmxFile>(std::move(map)) : nullptr;
+  if (!isSound(map)) return fail("its size, tile set or layers do not fit together");
+  return std::make_shared<TmxFile>(std::move(map));
 }
 
 }  // namespace engine

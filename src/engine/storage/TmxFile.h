@@ -34,8 +34,9 @@ struct TmxFile {
     std::vector<int> gids;  ///< One for every cell, row by row from the top; 0 or a tile of the set.
   };
 
-  /// Null if the file is absent or malformed.
-  static std::shared_ptr<const TmxFile> load(const std::filesystem::path& file);
+  /// Null if the file is absent or malformed, and then `whyNot`, when given, says what is wrong with it.
+  static std::shared_ptr<const TmxFile> load(const std::filesystem::path& file,
+                                             std::string* whyNot = nullptr);
 
   Size size() const { return {columns * tileSet.tileSize.width, rows * tileSet.tileSize.height}; }
 
