@@ -4,6 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Said before anything is installed or built, since the game cannot show itself without a display.
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${SDL_VIDEODRIVER:-} ]]; then
+  echo "tumblewick: no display to show the game on; start it from a desktop session, or over ssh -X" >&2
+  exit 1
+fi
+
 tools/setup.sh
 # A new build takes the game alone; one that ./test.sh has configured keeps its tests.
 only_the_game=()
