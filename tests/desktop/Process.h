@@ -9,8 +9,8 @@
 
 namespace desktop {
 
-/// For `env`, before the game's program: D-Bus and the GL driver leak what a real display makes them
-/// allocate. The game's own leaks are the pilot's to find.
+/// For `env`, before the game's program, where it stops without quitting: a start that fails, or a kill. A
+/// game that quits looks for leaks itself, and leaves out those of the system's libraries.
 inline constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 
 /// Polls until `condition` holds. The patience is for a loaded machine; a passing test never uses it up.

@@ -108,7 +108,7 @@ TEST(StartTest, WhileTheSoundDeviceOpensTheGameIsHeardAndAMissingCardIsNot) {
   fs::create_directories(folder / "tumblewick/settings.xml");
   Process game([&] {
     if (!std::freopen((folder / "stderr").c_str(), "w", stderr)) return;
-    execute({"env", kNoLeakCheck, "XDG_DATA_HOME=" + folder.path().string(), "SDL_VIDEODRIVER=offscreen",
+    execute({"env", "XDG_DATA_HOME=" + folder.path().string(), "SDL_VIDEODRIVER=offscreen",
              "SDL_AUDIODRIVER=alsa", "AUDIODEV=no such card", TUMBLEWICK_PROGRAM});
   });
   ASSERT_TRUE(eventually([&] { return engine::contentsOf(folder / "stderr").ends_with('\n'); }));

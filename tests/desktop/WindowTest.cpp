@@ -282,7 +282,7 @@ TEST_F(WindowTest, TheGameItselfShowsUpTakesAClickAndSaves) {
   ASSERT_TRUE(veteran.awaitFlush());
   Process game([this] {
     joinDesktop();
-    execute({"env", kNoLeakCheck, TUMBLEWICK_PROGRAM, "--size", fmt::format("{}x{}", kWidth, kHeight)});
+    execute({TUMBLEWICK_PROGRAM, "--size", fmt::format("{}x{}", kWidth, kHeight)});
   });
 
   ASSERT_TRUE(eventually([&] { return coloursInColumn(kWidth / 2) > 10 || game.hasEnded(); }));

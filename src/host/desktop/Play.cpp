@@ -10,6 +10,7 @@
 #include "host/desktop/Environment.h"
 #include "host/desktop/GameLoop.h"
 #include "host/desktop/StartError.h"
+#include "host/desktop/SystemLeaks.h"
 #include "host/desktop/Window.h"
 
 namespace desktop {
@@ -30,6 +31,7 @@ void play(Application& application, Shell& shell, const Options& options) {
   if (!application.launch()) throw StartError("the game did not launch");
   GameLoop(application, window, renderer).run();
   settings.flush();
+  lookForLeaksWhileTheDisplayIsOpen();
 }
 
 }  // namespace desktop
