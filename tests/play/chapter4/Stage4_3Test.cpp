@@ -38,7 +38,7 @@ void drinkMix(StagePilot& pilot, Reagent::Kind dragged, Reagent::Kind other, Rea
   enterTheLaboratory(pilot);
   fetch(pilot, dragged);
   fetch(pilot, other);
-  pilot.walkTo(900);
+  pilot.walkTo(visibleSize().width + 100);
   // An arc, over whatever stands between the two.
   pilot.fingerDown(Pilot::middleOf(flask(pilot, dragged)));
   for (const Vec2 point : {Vec2{400, 420}, Pilot::middleOf(flask(pilot, other))}) {
@@ -135,7 +135,8 @@ TEST(Stage4_3, TheSlimeFliesClearOfTheBar) {
 TEST(Stage4_3, GoodsOnTheGroundAreLost) {
   StagePilot pilot(kStage);
   pilot.awaitCurtain();
-  pilot.walkTo(460);
+  // Out of the way of the first crate, which falls where the slime starts, and near enough to reach it fast.
+  pilot.walkTo(visibleSize().width / 2 + 60);
   pilot.until([&] { return pilot.find<Goods>([](Goods& goods) { return goods.isTriggered; }); });
   const Goods* first = pilot.find<Goods>();
   const int before = score(pilot);
@@ -168,7 +169,7 @@ TEST(Stage4_3, AFlaskThatIsStillRisingGoesWithTheOthers) {
   pilot.awaitCurtain();
   enterTheLaboratory(pilot);
   fetch(pilot, Red);
-  pilot.walkTo(1224);
+  pilot.walkTo(pilot.findAll<UnknownBrick>().at(1)->x());
   pilot.jump();
   pilot.until([&] { return flask(pilot, Green); });
   pilot.drag(Pilot::middleOf(flask(pilot, Red)), Pilot::middleOf(pilot.hero()) - Vec2{0, 20}, 0.1f);
@@ -181,7 +182,7 @@ TEST(Stage4_3, AGiantWhoGrowsAgainstTheFarWallGetsOut) {
   pilot.awaitCurtain();
   enterTheLaboratory(pilot);
   mixTheRainbow(pilot);
-  pilot.runRightUntil(1589);
+  pilot.runRightUntil(2 * visibleSize().width - 11);
   dragInto(pilot, Rainbow, pilot.hero());
   chaseTheGoods(pilot);
   pilot.awaitWin();
