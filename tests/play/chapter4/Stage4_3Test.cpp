@@ -1,11 +1,17 @@
 #include "game/stages/chapter4/Stage4_3.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
 #include <set>
 
+#include "game/objects/HelloBoard.h"
 #include "game/overlays/DPadLayer.h"
 #include "game/overlays/OptionLayer.h"
 #include "game/stages/common/Goods.h"
 #include "game/widgets/MyLabelTTF.h"
+#include "game/widgets/MyScale9Sprite.h"
 #include "play/StageTables.h"
 #include "walkthroughs/Stage4_3.h"
 
@@ -186,6 +192,33 @@ TEST(Stage4_3, AGiantWhoGrowsAgainstTheFarWallGetsOut) {
   dragInto(pilot, Rainbow, pilot.hero());
   chaseTheGoods(pilot);
   pilot.awaitWin();
+}
+
+// The giant chases the goods across the whole field, and the board keeps the score.
+TEST(Stage4_3, TheGiantNeverHidesTheScore) {
+  for (const int width : {640, 800, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    pilot.awaitCurtain();
+    enterTheLaboratory(pilot);
+    mixTheRainbow(pilot);
+    dragInto(pilot, Rainbow, pilot.hero());
+    const auto* board = pilot.find<HelloBoard>();
+    const auto drawOrder = [&](const Node* node) {
+      const std::vector<Node*> nodes = pilot.findAll<Node>();
+      return std::ranges::find(nodes, node) - nodes.begin();
+    };
+    int framesInFront = 0;
+    int framesHidden = 0;
+    pilot.onFrame = [&] {
+      if (!Pilot::boxOnScreen(pilot.hero()).overlaps(Pilot::boxOnScreen(board->getScale9Sprite()))) return;
+      ++framesInFront;
+      if (drawOrder(pilot.hero()) > drawOrder(board)) ++framesHidden;
+    };
+    chaseTheGoods(pilot);
+    pilot.onFrame = {};
+    EXPECT_GT(framesInFront, 0) << "he never came near it at " << width;
+    EXPECT_EQ(framesHidden, 0) << "at " << width;
+  }
 }
 
 TEST(Stage4_3, AchievementChemist) {

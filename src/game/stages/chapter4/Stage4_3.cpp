@@ -290,6 +290,12 @@ void Stage4_3Layer::becomeGiant() {
   hero()->createPlayerBox2dObjectWithPolyShape(getWorld(), {110, 264});
   hero()->texture()->setSmooth(false);
   hero()->walkSpeed = 20;
+  keepScoreInSight();
+}
+
+/// The giant stands taller than the board, and would stand in front of the score for much of the chase.
+void Stage4_3Layer::keepScoreInSight() {
+  helloBoard_->setZ(hero()->z() + 1);
 }
 
 }  // namespace game
