@@ -93,17 +93,21 @@ TEST(Stage4_3, TheCountNeverPassesUnderThePad) {
   for (const int width : {640, 1067}) {
     StagePilot pilot(kStage, {.width = width});
     const DPadLayer* pad = pilot.stage()->getDPadLayer();
+    const std::set<std::string> words{"Ready...", "Steady!", "Go!"};
     std::set<std::string> seen;
+    std::optional<std::string> fault;
     pilot.onFrame = [&] {
-      for (const char* word : {"Ready...", "Steady!", "Go!"}) {
-        const Label* shout = pilot.label(word);
-        if (!shout) continue;
-        seen.insert(word);
-        const Size drawn{shout->width() * shout->scaleX(), shout->height() * shout->scaleY()};
-        const Rect box = Rect::around(shout->worldPosition(), drawn);
+      for (const Label* shout : pilot.findAll<Label>(
+               [&](Label& label) { return label.isShown() && words.contains(label.text()); })) {
+        seen.insert(shout->text());
+        const Rect box = Pilot::boxOnScreen(shout);
+        bool isClear = Pilot::isWhollyOnScreen(shout);
         for (const MyButton* button : {pad->getBtnDir1(), pad->getBtnDir2(), pad->getBtnFunc1()}) {
-          EXPECT_FALSE(box.overlaps(button->box()))
-              << word << " at " << width << ", frame " << pilot.frameCount();
+          isClear = isClear && !box.overlaps(Pilot::boxOnScreen(button));
+        }
+        if (!isClear && !fault) {
+          fault = fmt::format("{} at {}, frame {}, from ({}, {}) to ({}, {})", shout->text(), width,
+                              pilot.frameCount(), box.left(), box.bottom(), box.right(), box.top());
         }
       }
     };
@@ -112,6 +116,7 @@ TEST(Stage4_3, TheCountNeverPassesUnderThePad) {
     pilot.seconds(4);
     pilot.onFrame = {};
     EXPECT_TRUE(seen.contains("Ready...")) << width;
+    EXPECT_FALSE(fault) << *fault;
   }
 }
 
