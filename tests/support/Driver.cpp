@@ -167,6 +167,11 @@ void Driver::requireOnScreen(Vec2 point, Caller caller) const {
   if (!screenContains(point)) fail(fmt::format("({}, {}) is off the screen", point.x, point.y), caller);
 }
 
+bool Driver::isWhollyOnScreen(const Node* node) {
+  const Rect box = boxOnScreen(node);
+  return screenContains(box.origin()) && screenContains({box.right(), box.top()});
+}
+
 void Driver::walkScene(const std::function<void(Node&)>& visit) const {
   if (scene()) scene()->walk(visit);
 }

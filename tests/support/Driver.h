@@ -58,6 +58,12 @@ class Driver {
   /// Down, a straight move that takes `duration`, up, a frame.
   void drag(Vec2 from, Vec2 to, float duration = 0.3f, Caller caller = Caller::current());
   static Vec2 middleOf(const Node* node) { return node->toWorld(node->size().middle()); }
+  /// The smallest upright rectangle around where `node` is drawn, scaled and turned as it is.
+  static Rect boxOnScreen(const Node* node) {
+    return node->parent()->toWorldTransform().enclose(node->box());
+  }
+  /// Whether all of that rectangle lies on the screen.
+  static bool isWhollyOnScreen(const Node* node);
   /// Turns the mouse wheel with the pointer at `point`, and lets a frame pass. See `Scroll` for the notches.
   void scroll(Vec2 point, Vec2 notches, Caller caller = Caller::current());
 

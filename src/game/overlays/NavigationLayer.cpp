@@ -15,7 +15,9 @@
 namespace game {
 namespace {
 
-constexpr float kPanelBottom = 128;
+/// Low enough that the ribbon, even at the height of the pop, stays below an achievement banner hanging from
+/// the top of the screen, which the win's achievement often brings along.
+constexpr float kPanelBottom = 98;
 constexpr float kMaxIQWidth = 76;
 constexpr float kMaxPoemWidth = 175;
 constexpr float kTextMiddleY = 125;

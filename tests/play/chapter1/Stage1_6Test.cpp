@@ -1,4 +1,11 @@
 #include "game/stages/chapter1/Stage1_6.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "game/overlays/WinLayer.h"
+#include "game/services/AchieveBanner.h"
+#include "game/widgets/Ribbon.h"
 #include "play/StageTables.h"
 #include "walkthroughs/Stage1_6.h"
 
@@ -48,6 +55,31 @@ TEST(Stage1_6, ARestartGoesStraightToTheFight) {
   pilot.restart();
   EXPECT_FALSE(pilot.find<CinemaBars>());
   winTheFight(pilot);
+}
+
+// The win's achievement drops its banner just before the win screen pops in below it.
+TEST(Stage1_6, TheBannerNeverCoversTheWinScreensRibbon) {
+  for (const int width : {640, 720, 800, 853, 960, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    pilot.awaitCurtain();
+    skipTheTalk(pilot);
+    std::optional<float> deepest;
+    int framesWithBoth = 0;
+    pilot.onFrame = [&] {
+      const auto* banner = pilot.find<AchieveBanner>();
+      const auto* screen = pilot.find<WinLayer>();
+      if (!banner || !screen || !screen->getMainFrame()->isShown()) return;
+      ++framesWithBoth;
+      const Rect hanging = Pilot::boxOnScreen(banner);
+      const Rect ribbon = Pilot::boxOnScreen(screen->getRibbon());
+      if (hanging.overlaps(ribbon)) deepest = std::max(deepest.value_or(0), ribbon.top() - hanging.bottom());
+    };
+    winTheFight(pilot);
+    pilot.seconds(1);
+    pilot.onFrame = {};
+    EXPECT_GT(framesWithBoth, 0) << width;
+    EXPECT_FALSE(deepest) << "at " << width << ", the ribbon reaches " << *deepest << " px into the banner";
+  }
 }
 
 TEST(Stage1_6, AchievementAssasin) {

@@ -1,4 +1,10 @@
 #include "game/stages/chapter2/Stage2_6.h"
+
+#include <optional>
+
+#include "game/objects/HelloBoard.h"
+#include "game/widgets/MyLabelTTF.h"
+#include "game/widgets/MyScale9Sprite.h"
 #include "play/StageTables.h"
 #include "walkthroughs/Stage2_6.h"
 
@@ -54,6 +60,29 @@ TEST(Stage2_6, TheWallIsTooHighWithoutACorpseAndOneAtItsFootWillDo) {
   pilot.jumpTo(612);
   pilot.jumpTo(660);
   EXPECT_NEAR(pilot.hero()->getMinY(), 288, 1);
+}
+
+// The rhyme is read from the start and from the first ledge, where the hero waits for the stick.
+TEST(Stage2_6, TheRhymeIsWholeOnTheScreenFromTheStartToTheEndOfTheFirstLedge) {
+  for (const int width : {640, 800, 1067}) {
+    for (const char* language : {"en", "zh_cn", "zh_tw"}) {
+      StagePilot pilot(kStage, {.width = width, .language = language});
+      const auto* board = pilot.find<HelloBoard>();
+      std::optional<float> cutAt;
+      pilot.onFrame = [&] {
+        const std::initializer_list<const Node*> parts{board->getScale9Sprite(), board->getContentLabel(),
+                                                       board->getEmojiSprite()};
+        for (const Node* part : parts) {
+          if (!cutAt && !Pilot::isWhollyOnScreen(part)) cutAt = pilot.hero()->x();
+        }
+      };
+      pilot.dropTo(400);
+      pilot.walkTo(432);
+      pilot.seconds(3);
+      pilot.onFrame = {};
+      EXPECT_FALSE(cutAt) << "at " << width << " in " << language << ", with the hero at x " << *cutAt;
+    }
+  }
 }
 
 TEST(Stage2_6, AchievementPoet) {

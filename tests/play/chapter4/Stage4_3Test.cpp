@@ -1,11 +1,17 @@
 #include "game/stages/chapter4/Stage4_3.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
 #include <set>
 
+#include "game/objects/HelloBoard.h"
 #include "game/overlays/DPadLayer.h"
 #include "game/overlays/OptionLayer.h"
 #include "game/stages/common/Goods.h"
 #include "game/widgets/MyLabelTTF.h"
+#include "game/widgets/MyScale9Sprite.h"
 #include "play/StageTables.h"
 #include "walkthroughs/Stage4_3.h"
 
@@ -38,7 +44,7 @@ void drinkMix(StagePilot& pilot, Reagent::Kind dragged, Reagent::Kind other, Rea
   enterTheLaboratory(pilot);
   fetch(pilot, dragged);
   fetch(pilot, other);
-  pilot.walkTo(900);
+  pilot.walkTo(visibleSize().width + 100);
   // An arc, over whatever stands between the two.
   pilot.fingerDown(Pilot::middleOf(flask(pilot, dragged)));
   for (const Vec2 point : {Vec2{400, 420}, Pilot::middleOf(flask(pilot, other))}) {
@@ -87,17 +93,21 @@ TEST(Stage4_3, TheCountNeverPassesUnderThePad) {
   for (const int width : {640, 1067}) {
     StagePilot pilot(kStage, {.width = width});
     const DPadLayer* pad = pilot.stage()->getDPadLayer();
+    const std::set<std::string> words{"Ready...", "Steady!", "Go!"};
     std::set<std::string> seen;
+    std::optional<std::string> fault;
     pilot.onFrame = [&] {
-      for (const char* word : {"Ready...", "Steady!", "Go!"}) {
-        const Label* shout = pilot.label(word);
-        if (!shout) continue;
-        seen.insert(word);
-        const Size drawn{shout->width() * shout->scaleX(), shout->height() * shout->scaleY()};
-        const Rect box = Rect::around(shout->worldPosition(), drawn);
+      for (const Label* shout : pilot.findAll<Label>(
+               [&](Label& label) { return label.isShown() && words.contains(label.text()); })) {
+        seen.insert(shout->text());
+        const Rect box = Pilot::boxOnScreen(shout);
+        bool isClear = Pilot::isWhollyOnScreen(shout);
         for (const MyButton* button : {pad->getBtnDir1(), pad->getBtnDir2(), pad->getBtnFunc1()}) {
-          EXPECT_FALSE(box.overlaps(button->box()))
-              << word << " at " << width << ", frame " << pilot.frameCount();
+          isClear = isClear && !box.overlaps(Pilot::boxOnScreen(button));
+        }
+        if (!isClear && !fault) {
+          fault = fmt::format("{} at {}, frame {}, from ({}, {}) to ({}, {})", shout->text(), width,
+                              pilot.frameCount(), box.left(), box.bottom(), box.right(), box.top());
         }
       }
     };
@@ -106,6 +116,7 @@ TEST(Stage4_3, TheCountNeverPassesUnderThePad) {
     pilot.seconds(4);
     pilot.onFrame = {};
     EXPECT_TRUE(seen.contains("Ready...")) << width;
+    EXPECT_FALSE(fault) << *fault;
   }
 }
 
@@ -135,7 +146,8 @@ TEST(Stage4_3, TheSlimeFliesClearOfTheBar) {
 TEST(Stage4_3, GoodsOnTheGroundAreLost) {
   StagePilot pilot(kStage);
   pilot.awaitCurtain();
-  pilot.walkTo(460);
+  // Out of the way of the first crate, which falls where the slime starts, and near enough to reach it fast.
+  pilot.walkTo(visibleSize().width / 2 + 60);
   pilot.until([&] { return pilot.find<Goods>([](Goods& goods) { return goods.isTriggered; }); });
   const Goods* first = pilot.find<Goods>();
   const int before = score(pilot);
@@ -168,7 +180,7 @@ TEST(Stage4_3, AFlaskThatIsStillRisingGoesWithTheOthers) {
   pilot.awaitCurtain();
   enterTheLaboratory(pilot);
   fetch(pilot, Red);
-  pilot.walkTo(1224);
+  pilot.walkTo(pilot.findAll<UnknownBrick>().at(1)->x());
   pilot.jump();
   pilot.until([&] { return flask(pilot, Green); });
   pilot.drag(Pilot::middleOf(flask(pilot, Red)), Pilot::middleOf(pilot.hero()) - Vec2{0, 20}, 0.1f);
@@ -181,10 +193,37 @@ TEST(Stage4_3, AGiantWhoGrowsAgainstTheFarWallGetsOut) {
   pilot.awaitCurtain();
   enterTheLaboratory(pilot);
   mixTheRainbow(pilot);
-  pilot.runRightUntil(1589);
+  pilot.runRightUntil(2 * visibleSize().width - 11);
   dragInto(pilot, Rainbow, pilot.hero());
   chaseTheGoods(pilot);
   pilot.awaitWin();
+}
+
+// The giant chases the goods across the whole field, and the board keeps the score.
+TEST(Stage4_3, TheGiantNeverHidesTheScore) {
+  for (const int width : {640, 800, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    pilot.awaitCurtain();
+    enterTheLaboratory(pilot);
+    mixTheRainbow(pilot);
+    dragInto(pilot, Rainbow, pilot.hero());
+    const auto* board = pilot.find<HelloBoard>();
+    const auto drawOrder = [&](const Node* node) {
+      const std::vector<Node*> nodes = pilot.findAll<Node>();
+      return std::ranges::find(nodes, node) - nodes.begin();
+    };
+    int framesInFront = 0;
+    int framesHidden = 0;
+    pilot.onFrame = [&] {
+      if (!Pilot::boxOnScreen(pilot.hero()).overlaps(Pilot::boxOnScreen(board->getScale9Sprite()))) return;
+      ++framesInFront;
+      if (drawOrder(pilot.hero()) > drawOrder(board)) ++framesHidden;
+    };
+    chaseTheGoods(pilot);
+    pilot.onFrame = {};
+    EXPECT_GT(framesInFront, 0) << "he never came near it at " << width;
+    EXPECT_EQ(framesHidden, 0) << "at " << width;
+  }
 }
 
 TEST(Stage4_3, AchievementChemist) {

@@ -40,6 +40,11 @@ const Trap kTraps[] = {
 };
 STAGE_TABLE(Stage4_6, TrapTest, kTraps);
 
+/// Where a node of the interface is on the map just now.
+float mapX(const StagePilot& pilot, const Node* node) {
+  return pilot.stage()->getMap()->toLocal(node->worldPosition()).x;
+}
+
 bool says(const StagePilot& pilot, std::string_view key) {
   return pilot.label(localized(key)) != nullptr;
 }
@@ -65,16 +70,22 @@ TEST(Stage4_6, TheGateTakesTwentyCoinsOnce) {
 TEST(Stage4_6, PacksPayOnlyAHeroInFrontOfThePanel) {
   StagePilot pilot(kStage);
   pilot.awaitCurtain();
-  const FakePurchaseLayer* panel = openPanel(pilot);
-  pilot.walkTo(1210);
-  pilot.jumpTo(1210);
-  EXPECT_EQ(stageOf(pilot)->coins(), 0);
+  // The panel stays where it is on the map while the hero stays in the left half of the screen.
+  FakePurchaseLayer* panel = openPanel(pilot);
+  const float pack = mapX(pilot, panel->packs()[0].picture);
+  const float besideThePanel = mapX(pilot, panel->getMainFrame()) - panel->getMainFrame()->width() / 2 - 10;
+  pilot.tap(panel->getBackBtn());
+  pilot.walkTo(pack - 20);
+  openPanel(pilot);
+  pilot.jumpTo(pack);
+  EXPECT_EQ(stageOf(pilot)->coins(), 0) << "it came down in front of him";
 
-  pilot.walkTo(1055);
-  pilot.walkTo(1210);
-  pilot.jumpTo(1210);
-  pilot.jumpTo(1210);
-  EXPECT_EQ(stageOf(pilot)->coins(), 10) << "a pack pays once";
+  pilot.walkTo(besideThePanel);
+  pilot.walkTo(pack - 20);
+  const int before = stageOf(pilot)->coins();  // On a narrow screen he has passed over the grass's coin.
+  pilot.jumpTo(pack);
+  pilot.jumpTo(pack);
+  EXPECT_EQ(stageOf(pilot)->coins(), before + 10) << "a pack pays once";
   pilot.walkTo(950);
   EXPECT_FALSE(panel->isShowing());
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/services/AchievementManager.h"
 #include "play/frontend/MenuPilot.h"
 
@@ -63,7 +65,9 @@ TEST(StageSelect, TheArrowsTakeAClickAsFarOffAsAPadButtonWouldAndTheWheelTurnsNo
   } clicks[] = {{right, {36, 0}, "CHAPTER_2"}, {right, {-36, 0}, "CHAPTER_3"}, {right, {0, 36}, "CHAPTER_4"},
                 {left, {36, 0}, "CHAPTER_3"},  {left, {-36, 0}, "CHAPTER_2"},  {left, {0, -36}, "CHAPTER_1"}};
   for (const auto& [arrow, off, page] : clicks) {
-    pilot.tap(Pilot::middleOf(arrow) + off);
+    // On a narrow screen an arrow lies nearer the edge than that, and the edge is as far as a finger gets.
+    const Vec2 aim = Pilot::middleOf(arrow) + off;
+    pilot.tap({std::clamp(aim.x, 0.0f, visibleSize().width - 1), aim.y});
     pilot.seconds(0.3f);
     EXPECT_TRUE(pilot.says(page)) << page;
   }

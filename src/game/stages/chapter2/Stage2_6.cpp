@@ -23,8 +23,7 @@ void Stage2_6Scene::restart() {
 
 void Stage2_6Layer::initStageWithPhysics() {
   initDeadPlayers();
-  hello1_ = addBoard({7, 4}, {48, 264}, localized("STAGE_2_6_HELLO"), "HelloBoard_emoji_cute.png");
-  applyClickHelloLogic();
+  addRhymeBoard();
   addFakeFloorT({10, 0, 2, 3});
   addFakeFloorT({46, 0, 4, 3});
   upStick_ = RotatingStick::add(*this, {552, 120}, -kQuarterTurn);
@@ -43,6 +42,13 @@ void Stage2_6Layer::initDeadPlayers() {
     corpse->createBox2dObjectWithPList(getWorld(), "Player_cry_3.plist",
                                        dead.scaleX > 0 ? "Player_cry_3" : "Player_cry_3_inverted");
   }
+}
+
+/// Near enough to the first ledge that the narrowest screen shows the board whole, face and all, while the
+/// hero waits there for the stick.
+void Stage2_6Layer::addRhymeBoard() {
+  hello1_ = addBoard({7, 4}, {144, 264}, localized("STAGE_2_6_HELLO"), "HelloBoard_emoji_cute.png");
+  applyClickHelloLogic();
 }
 
 void Stage2_6Layer::applyClickHelloLogic() {

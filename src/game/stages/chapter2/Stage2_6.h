@@ -26,6 +26,7 @@ class Stage2_6Layer : public TrapStageLayer {
   bool needShowWinTalkBox() const override { return false; }
 
   void initDeadPlayers();
+  void addRhymeBoard();
   void applyClickHelloLogic();
   void reciteSecondVerse();
   void addFakeFloorT(Rect rect);

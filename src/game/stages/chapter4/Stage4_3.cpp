@@ -29,6 +29,8 @@ constexpr int kDropping = 32;
 
 /// In front of the map and everything on it.
 constexpr int kCountZ = 130;
+/// Each word of the count comes in this big, and shrinks.
+constexpr float kShoutScale = 1.5f;
 
 float screenWidth() {
   return visibleSize().width;
@@ -106,13 +108,14 @@ void Stage4_3Layer::initAfterTransition() {
   // the laboratory, so that it never passes under the pad.
   countHolder_ = Node::create();
   addChild(countHolder_, kCountZ);
-  auto* starter = MyLabelTTF::create("", "Bold", 60);
-  starter->setPosition({screenWidth() / 2 + 20, 48});
+  auto* starter = MyLabelTTF::create("Ready...", "Bold", 60);
+  // Low, but with the foot of a shout on the screen even at its largest.
+  starter->setPosition({screenWidth() / 2 + 20, std::max(48.0f, kShoutScale * starter->height() / 2)});
   countHolder_->addChild(starter);
   const auto shout = [starter](std::string_view word, std::string_view chime) {
     playEffect(chime);
     starter->setText(word);
-    starter->setScale(1.5f);
+    starter->setScale(kShoutScale);
   };
   const Action settle = scaleTo(0.4f, 1);
   shout("Ready...", "Audio_tint_1.mp3");
@@ -290,6 +293,12 @@ void Stage4_3Layer::becomeGiant() {
   hero()->createPlayerBox2dObjectWithPolyShape(getWorld(), {110, 264});
   hero()->texture()->setSmooth(false);
   hero()->walkSpeed = 20;
+  keepScoreInSight();
+}
+
+/// The giant stands taller than the board, and would stand in front of the score for much of the chase.
+void Stage4_3Layer::keepScoreInSight() {
+  helloBoard_->setZ(hero()->z() + 1);
 }
 
 }  // namespace game

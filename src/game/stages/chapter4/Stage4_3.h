@@ -55,6 +55,7 @@ class Stage4_3Layer : public TrapStageLayer {
   void reagentGot(Reagent::Kind kind);
   void closeLaboratory();
   void becomeGiant();
+  void keepScoreInSight();
 
   Ref<Node> countHolder_;
   Ref<GameObject> cloudSlime_;
