@@ -278,7 +278,25 @@ struct SlowDeviceTest : testing::Test {
   std::unique_ptr<MixerDevice> device = openWithDriver("dummy", [this] { opening.wait(); });
 };
 
+/// Counts the sounds that SDL_mixer stops, whether they end or are halted, while it lives.
+struct Halts {
+  Halts() {
+    effects = music = 0;
+    Mix_ChannelFinished([](int /*channel*/) { ++effects; });
+    Mix_HookMusicFinished([] { ++music; });
+  }
+  Halts(const Halts&) = delete;
+  Halts& operator=(const Halts&) = delete;
+  ~Halts() {
+    Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+  }
+
+  static inline std::atomic<int> effects, music;
+};
+
 TEST_F(SlowDeviceTest, WhatIsPlayedMeanwhileWaitsAndWhatIsStoppedIsNeverHeard) {
+  const Halts halts;
   EXPECT_TRUE(device->playMusic(kMusic, false));
   device->stopMusic();
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(device->playEffect(kEffect, {.loop = true}));
@@ -291,6 +309,25 @@ TEST_F(SlowDeviceTest, WhatIsPlayedMeanwhileWaitsAndWhatIsStoppedIsNeverHeard) {
   ASSERT_TRUE(device->awaitOpening());
   EXPECT_EQ(Mix_Playing(-1), 1);
   EXPECT_TRUE(Mix_PlayingMusic());
+  // Had they been started, they would have been halted again.
+  EXPECT_EQ(Halts::effects, 0) << "the effects that were stopped were played";
+  EXPECT_EQ(Halts::music, 0) << "the music that was stopped was played";
+}
+
+TEST_F(SlowDeviceTest, ABurstThatCameMeanwhileIsCutToAsManyEffectsAsThereAreChannels) {
+  // Each effect of the burst is a file of its own. Those left out never reach the device, which never even
+  // reads them: damaged afterwards, they are found damaged only then.
+  const TempFolder folder;
+  std::vector<std::filesystem::path> burst;
+  for (int i = 0; i < 60; ++i) burst.push_back(folder.write(std::to_string(i) + ".mp3", contentsOf(kEffect)));
+  for (const auto& effect : burst) EXPECT_TRUE(device->playEffect(effect, {}));
+  letItOpen();
+  ASSERT_TRUE(device->awaitOpening());
+  EXPECT_EQ(Mix_Playing(-1), 48);
+  for (std::size_t i = 0; i < burst.size(); ++i) {
+    folder.write(burst[i].filename().string(), "damaged");
+    EXPECT_EQ(device->preloadEffect(burst[i]), i < 48) << i;
+  }
 }
 
 TEST_F(SlowDeviceTest, OneThatGoesBeforeItHasOpenedLeavesQuietly) {
