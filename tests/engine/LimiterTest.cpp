@@ -79,12 +79,19 @@ struct Signal {
   std::optional<float> unchangedFrom;
 };
 
-// A cut that comes back as a limiter should: 1 - (1 - ceiling / 3) e^(-t / 0.15 s), t after the burst.
+// After the burst the cut comes back as a limiter's should: to 1 - (1 - ceiling / 3) e^(-t / 0.15 s) at t
+// after it.
 const Signal kSignals[] = {
     {"just under the ceiling", {{0.5f, 0.89f, 0.89f}}, 0.89f, {}, 0},
     {"just over the ceiling", {{0.5f, 0.9f, 0.9f}}, kMinusOneDb, {}, {}},
     {"loud on the right alone", {{0.5f, 0.3f, 3}}, kMinusOneDb, {{0.25f, kMinusOneDb / 3}}, {}},
     {"loud on the left alone", {{0.5f, 3, 0.3f}}, kMinusOneDb, {{0.25f, kMinusOneDb / 3}}, {}},
+    // One frame far over, as when every channel starts at once at its peak.
+    {"a click",
+     {{0.5f, 0.5f, 0.5f}, {1.f / kRate, 40, 40}, {0.5f, 0.5f, 0.5f}},
+     kMinusOneDb,
+     {{0.25f, 1}},
+     {}},
     {"a burst, then quiet",
      {{0.2f, 0.5f, 0.5f}, {0.3f, 3, 3}, {4, 0.5f, 0.5f}},
      kMinusOneDb,
@@ -101,6 +108,8 @@ TEST(LimiterTest, KeepsEachSignalUnderMinusOneDecibelSmoothlyAndLetsItGoAgain) {
     EXPECT_EQ(limited(heard, {1, 7, 1024, 333, 4096}), out);
 
     EXPECT_LE(peakOf(out), kMinusOneDb);
+    // Nor is any frame let over the limiter's own ceiling, by more than the rounding of its gain.
+    EXPECT_LE(peakOf(out), Limiter::kCeiling * (1 + 1e-5f));
     EXPECT_NEAR(peakOf(out), signal.peak, signal.peak * 0.001f);
 
     const auto gains = gainsOf(heard, out);
