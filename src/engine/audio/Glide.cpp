@@ -5,13 +5,12 @@
 
 namespace engine {
 
-Glide::Glide(int sampleRate) : shape_(static_cast<std::size_t>(kSeconds * static_cast<float>(sampleRate))) {
+Glide::Glide(int sampleRate)
+    : shape_(static_cast<std::size_t>(kSeconds * static_cast<float>(sampleRate))), done_(shape_.size()) {
   // Half a cosine, which leaves and arrives level, so that the glide itself makes no click.
+  const auto frames = static_cast<float>(shape_.size());
   for (std::size_t i = 0; i < shape_.size(); ++i)
-    shape_[i] = (1 + std::cos(std::numbers::pi_v<float> * static_cast<float>(i) /
-                              static_cast<float>(shape_.size()))) /
-                2;
-  done_ = shape_.size();
+    shape_[i] = (1 + std::cos(std::numbers::pi_v<float> * static_cast<float>(i) / frames)) / 2;
 }
 
 void Glide::process(std::span<float> samples) {
