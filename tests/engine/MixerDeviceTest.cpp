@@ -193,18 +193,18 @@ TEST(MixerDeviceTest, WhatIsStoppedGlidesOutWithinAFewMillisecondsAndIsNeverHear
   const auto glide = static_cast<std::size_t>(Glide::kSeconds * kRate);
   for (const auto& [name, play, stop] : stops) {
     SCOPED_TRACE(name);
-    std::size_t stopped = 0;
+    std::size_t beforeStop = 0, afterStop = 0;
     const auto heard = recorded(0.3f, [&](AudioDevice& device, const Speakers& speakers) {
       play(device);
       speakers.wait(0.3f);
-      stopped = speakers.frames();
+      beforeStop = speakers.frames();
       stop(device);
+      afterStop = speakers.frames();
     });
-    // It is heard up to the stop, and after it for no longer than the block that was on its way and the
-    // glide.
+    // It is heard up to the stop, and after it for no longer than a block that was on its way and the glide.
     const std::size_t end = endOf(heard);
-    EXPECT_GT(end, stopped);
-    EXPECT_LT(end, stopped + 3 * kBlockFrames + glide + Limiter::kLookAhead);
+    EXPECT_GT(end, beforeStop);
+    EXPECT_LT(end, afterStop + 2 * kBlockFrames + glide + Limiter::kLookAhead);
     float steepest = 0;
     for (std::size_t i = 2 * (end - glide - 1); i < heard.size() - 2; ++i)
       steepest = std::max(steepest, std::abs(heard[i + 2] - heard[i]));
@@ -229,7 +229,7 @@ TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
     SCOPED_TRACE(name);
     const auto& file = music ? kMusic : kEffect;
     std::vector<float> decoded;
-    std::size_t stopped = 0;
+    std::size_t beforeStop = 0, afterStart = 0;
     const auto heard = recorded(0.5f, [&](AudioDevice& device, const Speakers& speakers) {
       const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
       ASSERT_TRUE(chunk);
@@ -237,9 +237,10 @@ TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
       decoded.assign(samples, samples + chunk->alen / sizeof(float));
       ASSERT_TRUE(afterMusic ? device.playMusic(held, true) : device.playEffect(held, {.loop = true}));
       speakers.wait(0.2f);
-      stopped = speakers.frames();
+      beforeStop = speakers.frames();
       stop(device);
       ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {}));
+      afterStart = speakers.frames();
     });
     // Once the glide is over, all of it as its file has it, from where it starts. What the glide carried
     // over may have made the limiter turn it down a little for a moment.
@@ -252,9 +253,9 @@ TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
                           return std::abs(got - given) <= 0.1f * std::abs(given) + 1e-4f;
                         });
     };
-    std::size_t start = stopped;
-    while (start < stopped + kRate / 10 && !startsAt(start)) ++start;
-    EXPECT_TRUE(startsAt(start)) << "not heard whole within 0.1 s of the stop";
+    std::size_t start = beforeStop;
+    while (start < afterStart + kRate / 10 && !startsAt(start)) ++start;
+    EXPECT_TRUE(startsAt(start)) << "not heard whole, or later than 0.1 s after it was played";
   }
 }
 
