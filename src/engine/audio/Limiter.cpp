@@ -11,7 +11,7 @@ constexpr float kReleaseSeconds = 0.15f;
 
 }  // namespace
 
-Limiter::Limiter(int sampleRate) : release_(1 - std::exp(-1 / (kReleaseSeconds * sampleRate))) {
+Limiter::Limiter(int sampleRate) : keep_(std::exp(-1 / (kReleaseSeconds * sampleRate))) {
   allowed_.fill(1);
   gains_.fill(1);
 }
@@ -24,8 +24,11 @@ void Limiter::process(std::span<float> samples) {
     const float peak = std::max(std::abs(frame[0]), std::abs(frame[1]));
     allowed_[count_ % allowed_.size()] = peak > kCeiling ? kCeiling / peak : 1;
     frames_[count_ % frames_.size()] = frame;
-    gain_ = std::min(*std::ranges::min_element(allowed_), gain_ + (1 - gain_) * release_);
-    gains_[count_ % gains_.size()] = gain_;
+    cut_ = std::max(1 - *std::ranges::min_element(allowed_), cut_ * keep_);
+    // Once 1 - cut_ rounds to 1 the gain is whole again; clearing the cut keeps it from shrinking on into
+    // the tiny floats that are slow to multiply.
+    if (1 - cut_ == 1) cut_ = 0;
+    gains_[count_ % gains_.size()] = 1 - cut_;
     ++count_;
 
     const auto& leaving = frames_[count_ % frames_.size()];

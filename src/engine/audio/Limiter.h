@@ -22,8 +22,10 @@ class Limiter {
   void process(std::span<float> samples);
 
  private:
-  float release_;  ///< The part of the way back to full gain that each frame goes.
-  float gain_ = 1;
+  float keep_;  ///< The part of the cut that each frame keeps on the way back to full gain.
+  /// How far the gain is below 1. A gain just short of 1 cannot take steps as small as the way back needs,
+  /// so the distance is what is kept: it shrinks until the gain is exactly 1 again.
+  float cut_ = 0;
   std::size_t count_ = 0;  ///< Frames so far.
   /// The gain that each of the last frames may have at most, and those frames themselves.
   std::array<float, kLookAhead + 1> allowed_{};

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <concepts>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/Glide.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/SilentAudioDevice.h"
 
@@ -26,6 +28,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 48;
 constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
+constexpr SDL_AudioDeviceID kMostDevices = 16;
 /// A sound at its own full volume, which leaves the limiter its headroom.
 constexpr int kFullVolume = MIX_MAX_VOLUME / Limiter::kHeadroom;
 /// A larger file is taken for music, which is streamed and needs no decoding ahead.
@@ -45,6 +48,27 @@ void hushAlsa() {
     reinterpret_cast<int (*)(Handler)>(setHandler)(&sayNothing);
 }
 
+/// SDL_mixer does not say which device it opened, but that is the only one this process opens.
+SDL_AudioDeviceID openedDevice() {
+  for (SDL_AudioDeviceID device = 1; device <= kMostDevices; ++device)
+    if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return device;
+  return 0;
+}
+
+// Each answers whether it stopped anything.
+
+bool haltEffects() {
+  const bool wasPlaying = Mix_Playing(kAnyChannel) > 0;
+  Mix_HaltChannel(kAnyChannel);
+  return wasPlaying;
+}
+
+bool haltMusic() {
+  const bool wasPlaying = Mix_PlayingMusic() != 0;
+  Mix_HaltMusic();
+  return wasPlaying;
+}
+
 /// SDL_mixer with its device open, if there is one. It mixes in floats, which the limiter brings back
 /// up to the files' own levels.
 class Output {
@@ -55,9 +79,10 @@ class Output {
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples, nullptr, 0) == 0;
     if (!open_) return;
+    device_ = openedDevice();
     Mix_AllocateChannels(kChannels);
     Mix_VolumeMusic(kFullVolume);
-    Mix_SetPostMix(&Output::limit, &limiter_);
+    Mix_SetPostMix(&Output::finish, this);
   }
   ~Output() {
     if (open_) Mix_CloseAudio();
@@ -67,13 +92,26 @@ class Output {
 
   bool isOpen() const { return open_; }
 
+  /// Runs `stop`, which answers whether it cut any sound off, between two blocks of the device's, and has
+  /// the next block glide over the cut.
+  template <std::invocable Stop>
+  void cutOff(Stop stop) {
+    SDL_LockAudioDevice(device_);
+    if (stop()) glide_.cut();
+    SDL_UnlockAudioDevice(device_);
+  }
+
  private:
-  static void limit(void* limiter, Uint8* stream, int bytes) {
+  static void finish(void* output, Uint8* stream, int bytes) {
+    auto& self = *static_cast<Output*>(output);
     const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
-    static_cast<Limiter*>(limiter)->process(samples);
+    self.glide_.process(samples);
+    self.limiter_.process(samples);
   }
 
   bool open_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  Glide glide_{kSampleRate};  // Its cuts are made and read under the device's lock.
   Limiter limiter_{kSampleRate};
 };
 
@@ -104,14 +142,18 @@ class OpenMixer final : public AudioDevice {
     return true;
   }
 
-  void stopAllEffects() override { Mix_HaltChannel(kAnyChannel); }
+  void stopAllEffects() override { output_->cutOff(haltEffects); }
 
   bool playMusic(const fs::path& file, bool loop) override {
+    output_->cutOff(haltMusic);  // Freeing the music would stop it too, but with a click.
     music_.reset(Mix_LoadMUS(file.c_str()));
     return music_ && Mix_PlayMusic(music_.get(), loop ? kForever : 1) == 0;
   }
 
-  void stopMusic() override { music_.reset(); }
+  void stopMusic() override {
+    output_->cutOff(haltMusic);
+    music_.reset();
+  }
 
   /// Meanwhile the game may play what is decoded, or decode what it needs at once itself.
   void decodeAhead(const fs::path& folder, const std::stop_token& stop) {
