@@ -8,7 +8,7 @@ import math
 import random
 import re
 from array import array
-from collections.abc import Callable, Iterable
+from collections.abc import Iterable
 from dataclasses import dataclass, field
 from functools import partial
 from pathlib import Path
@@ -26,22 +26,42 @@ _HEADROOM = -20  # Where sound is kept on its way through sox, which clips at fu
 _MOMENT = RATE // 10  # An effect is as loud as its loudest stretch of this many samples.
 
 
+@dataclass
+class Sound:
+    """What goes to the encoder: floats at RATE, with the channels interleaved."""
+
+    samples: array
+    channels: int
+    loops: bool
+
+
 def plan(assets: Path) -> Iterable[Job]:
+    for name, source in sources(assets).items():
+        yield Job(f"{name}.mp3", [*_CODE, repr(source)], partial(_write, name, source))
+
+
+def sources(assets: Path) -> "dict[str, str | Effect]":
+    """The score of every tune and the recipe of every effect, by the name of its sound."""
+    found: "dict[str, str | Effect]" = {}
     for score in sorted((assets / "music").glob("*.abc")):
-        yield _job(score.stem, score.read_text(encoding="utf-8"), _write_music)
+        found[score.stem] = score.read_text(encoding="utf-8")
     for book in sorted((assets / "effects").glob("*.toml")):
         for name, recipe in read_toml(book).items():
             try:
                 layers = [Layer(**layer) for layer in recipe.pop("layers", [])]
-                effect = Effect(layers, **recipe)
+                found[name] = Effect(layers, **recipe)
             except TypeError as error:
                 raise AssetError(f"{book.name}: {name}: {error}") from None
-            yield _job(name, effect, _write_effect)
+    return found
 
 
-def _job(name: str, source: "str | Effect", write: Callable) -> Job:
-    file = f"{name}.mp3"
-    return Job(file, [*_CODE, repr(source)], lambda folder: write(source, folder / file))
+def render(name: str, source: "str | Effect") -> Sound:
+    return _music(source) if isinstance(source, str) else _effect(name, source)
+
+
+def _write(name: str, source: "str | Effect", folder: Path) -> None:
+    sound = render(name, source)
+    audio.write_mp3(folder / f"{name}.mp3", sound.samples.tobytes(), sound.channels, sound.loops)
 
 
 def _floats(data: bytes) -> array:
@@ -71,7 +91,7 @@ def _fold(samples, length: int) -> None:
 # Music
 
 
-def _write_music(score: str, path: Path) -> None:
+def _music(score: str) -> Sound:
     midi = audio.compile_score(score)
     length = round(_seconds(score, midi) * RATE)
     samples = _floats(audio.sox(audio.perform(midi), "highpass 35 reverb 40 50 80 100 10 -3", 2))
@@ -79,7 +99,7 @@ def _write_music(score: str, path: Path) -> None:
     # Every seventh sample tells the loudness as well as all of them.
     loudness = _decibels(_floats(audio.as_heard(samples.tobytes(), 2))[::7])
     gain = min(MUSIC_LOUDNESS - loudness, MUSIC_PEAK - _peak(samples))
-    audio.write_mp3(path, audio.sox(samples.tobytes(), f"gain {gain:.2f}", 2), 2, loops=True)
+    return Sound(_floats(audio.sox(samples.tobytes(), f"gain {gain:.2f}", 2)), 2, loops=True)
 
 
 def _seconds(score: str, midi: bytes) -> float:
@@ -159,8 +179,8 @@ class Effect:
     loop: float = 0
 
 
-def _write_effect(effect: Effect, path: Path) -> None:
-    mix = _mix(effect.layers, random.Random(path.stem))
+def _effect(name: str, effect: Effect) -> Sound:
+    mix = _mix(effect.layers, random.Random(name))
     if effect.sox:
         mix = _through_sox(mix, f"pad 0 0.6 {effect.sox}")
     mix = _through_sox(mix, "highpass 30")
@@ -174,8 +194,7 @@ def _write_effect(effect: Effect, path: Path) -> None:
     starts = range(0, len(samples), _MOMENT // 10)
     loudness = max(_decibels(heard[start : start + _MOMENT]) for start in starts)
     gain = min(0, EFFECT_LOUDNESS + effect.level - loudness)
-    levelled = _bytes(synth.scaled_to(mix, EFFECT_PEAK + gain))
-    audio.write_mp3(path, levelled, 1, loops=bool(effect.loop))
+    return Sound(array("f", synth.scaled_to(mix, EFFECT_PEAK + gain)), 1, loops=bool(effect.loop))
 
 
 def _mix(layers: list[Layer], rng: random.Random) -> list[float]:
