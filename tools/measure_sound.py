@@ -18,7 +18,8 @@ from functools import cache
 from pathlib import Path
 
 from assetbuild import audio
-from assetbuild.jobs import ASSETS, read_toml
+from assetbuild.jobs import ASSETS
+from assetbuild.sound import Effect, Sound, render, sources
 from assetbuild.synth import RATE
 
 # What the mix must keep to. Loudness is in LUFS: a tune's average, an effect's loudest 0.1 s. An effect
@@ -35,6 +36,30 @@ LONGEST_LEAD_MS = 20
 LONGEST_GAP_MS = 1
 LOUDEST_CLICK = 1.0
 CLOSEST_LIKENESS = 0.98
+# A sound whose first sample is further from silence than this ticks as it starts. Only the effects that
+# are meant to hit hard may: they start at full strength.
+LOUDEST_START = 0.01
+HARD_HITS = {
+    "Audio_bomb": "an explosion",
+    "Audio_brick_broken": "a brick cracks",
+    "Audio_brick_knock": "a knock on a brick",
+    "Audio_gear": "the first click of a ratchet",
+    "Audio_hit": "a punch",
+    "Audio_hit_2": "a bonk on the head",
+    "Audio_hit_3": "a thump on a pipe",
+    "Audio_hit_4": "a crash",
+    "Audio_lazer": "a zap",
+    "Audio_menu_btn_click": "a click",
+    "Audio_misc_5": "a poof",
+    "Audio_missile": "an ignition",
+    "Audio_sting": "a blade goes in",
+    "Audio_ting": "something small strikes something hard",
+}
+# What is heard must fit its source from the source's first sample better than from any of these samples
+# later (or earlier): a few, the encoder's and the decoder's delays, and one or two MP3 frames.
+MISPLACED_STARTS = [*range(-8, 0), *range(1, 9), -2304, -1152, -576, -529, 529, 576, 1152, 2304]
+MATCHED_FRAMES = 4096
+WORST_FIT = 0.1  # The error that MP3 may leave in a sound's start, against the start's energy.
 
 
 class Mixer:
@@ -95,13 +120,15 @@ class Measures:
     loudness: float
     peak: float
     lead_ms: float
+    first: float  # The first sample heard, against full scale.
+    lines_up: bool
     seam: "Seam | None"
     opening: array
 
     def row(self) -> str:
         seam = f"{self.seam.gap_ms:8.2f}{self.seam.click:7.2f}" if self.seam else ""
-        levels = f"{self.seconds:8.2f}{self.loudness:7.1f}{self.peak:7.1f}{self.lead_ms:9.1f}"
-        return f"{self.name:28}{levels}{seam}"
+        levels = f"{self.seconds:8.2f}{self.loudness:7.1f}{self.peak:7.1f}"
+        return f"{self.name:28}{levels}{self.lead_ms:9.1f}{self.first:7.3f}{seam}"
 
     def breaches(self) -> Iterator[str]:
         for measure, (least, most) in LIMITS[self.kind].items():
@@ -109,6 +136,10 @@ class Measures:
                 yield f"{measure} is not within {least} to {most}"
         if self.lead_ms > LONGEST_LEAD_MS:
             yield "starts with silence"
+        if self.first > LOUDEST_START and self.name not in HARD_HITS:
+            yield f"starts at {self.first:.3f} of full scale"
+        if not self.lines_up:
+            yield "is not heard from the first sample of its source"
         if self.seam and (self.seam.gap_ms > LONGEST_GAP_MS or not self.seam.on_time):
             yield "its loop has a gap"
         if self.seam and self.seam.click > LOUDEST_CLICK:
@@ -161,9 +192,22 @@ def decibels(level: float) -> float:
     return 20 * math.log10(level + 1e-9)
 
 
-def measure(path: Path, kind: str, loops: bool) -> Measures:
+def lines_up(samples: array, source: Sound) -> bool:
+    """Whether the left channel heard starts on the source's first sample, rather than on any other."""
+    heard = [sample / 32768 for sample in samples[: 2 * MATCHED_FRAMES : 2]]
+    wanted = source.samples[: source.channels * (MATCHED_FRAMES + max(MISPLACED_STARTS)) : source.channels]
+
+    def error(start: int) -> float:
+        pairs = list(zip(heard[max(0, -start) :], wanted[max(0, start) :]))
+        return sum((a - b) ** 2 for a, b in pairs) / sum(b * b for _, b in pairs)
+
+    least = error(0)
+    return least < WORST_FIT and all(least < error(start) for start in MISPLACED_STARTS)
+
+
+def measure(path: Path, kind: str, source: Sound) -> Measures:
     frames = declared_frames(path.read_bytes())
-    samples = mixer().record(path, kind, loops, frames + RATE)
+    samples = mixer().record(path, kind, source.loops, frames + RATE)
     once = samples[: 2 * frames]
     peak = max(max(once), -min(once))
     lead = next(i for i, sample in enumerate(once) if abs(sample) >= peak / 100)
@@ -174,9 +218,17 @@ def measure(path: Path, kind: str, loops: bool) -> Measures:
         loudness=measure_loudness(once, kind),
         peak=decibels(peak / 32768),
         lead_ms=1000 * lead / 2 / RATE,
-        seam=measure_seam(samples, frames) if loops else None,
+        first=max(map(abs, samples[:2])) / 32768,
+        lines_up=lines_up(samples, source),
+        seam=measure_seam(samples, frames) if source.loops else None,
         opening=samples[: 2 * RATE : 2],
     )
+
+
+def measure_built(built: Path, name: str, source: "str | Effect") -> Measures:
+    """Measures a built sound against what its score or recipe makes."""
+    kind = "music" if isinstance(source, str) else "effect"
+    return measure(built / f"{name}.mp3", kind, render(name, source))
 
 
 def lookalikes(sounds: list[Measures]) -> Iterator[str]:
@@ -202,14 +254,11 @@ def main() -> None:
     parser.add_argument("built", type=Path, help="the folder of built assets")
     built = parser.parse_args().built
 
-    wanted = [(score.stem, "music", True) for score in sorted(ASSETS.glob("music/*.abc"))]
-    for book in sorted(ASSETS.glob("effects/*.toml")):
-        wanted += [(name, "effect", "loop" in recipe) for name, recipe in read_toml(book).items()]
     with ProcessPoolExecutor() as pool:
-        pending = [pool.submit(measure, built / f"{name}.mp3", *how) for name, *how in wanted]
+        pending = [pool.submit(measure_built, built, *item) for item in sources(ASSETS).items()]
         sounds = [future.result() for future in pending]
 
-    print(f"{'':28} seconds   LUFS   peak  lead ms  gap ms  click")
+    print(f"{'':28} seconds   LUFS   peak  lead ms  first  gap ms  click")
     print("\n".join(sound.row() for sound in sounds))
     median_peak = statistics.median(sound.peak for sound in sounds if sound.kind == "effect")
     print(f"The median effect peaks at {median_peak:.1f} dB")

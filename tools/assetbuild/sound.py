@@ -8,7 +8,7 @@ import math
 import random
 import re
 from array import array
-from collections.abc import Callable, Iterable
+from collections.abc import Iterable
 from dataclasses import dataclass, field
 from functools import partial
 from pathlib import Path
@@ -24,24 +24,46 @@ EFFECT_LOUDNESS, EFFECT_PEAK = -11, -1.5
 _CODE = [Path(__file__), Path(audio.__file__), Path(synth.__file__)]
 _HEADROOM = -20  # Where sound is kept on its way through sox, which clips at full scale.
 _MOMENT = RATE // 10  # An effect is as loud as its loudest stretch of this many samples.
+_TURN = RATE // 50  # How much earlier than its score a loop may start: 20 ms, too little to be heard.
+_RISE = 16  # The samples after a loop's start that tell how gently it starts.
+
+
+@dataclass
+class Sound:
+    """What goes to the encoder: floats at RATE, with the channels interleaved."""
+
+    samples: array
+    channels: int
+    loops: bool
 
 
 def plan(assets: Path) -> Iterable[Job]:
+    for name, source in sources(assets).items():
+        yield Job(f"{name}.mp3", [*_CODE, repr(source)], partial(_write, name, source))
+
+
+def sources(assets: Path) -> "dict[str, str | Effect]":
+    """The score of every tune and the recipe of every effect, by the name of its sound."""
+    found: "dict[str, str | Effect]" = {}
     for score in sorted((assets / "music").glob("*.abc")):
-        yield _job(score.stem, score.read_text(encoding="utf-8"), _write_music)
+        found[score.stem] = score.read_text(encoding="utf-8")
     for book in sorted((assets / "effects").glob("*.toml")):
         for name, recipe in read_toml(book).items():
             try:
                 layers = [Layer(**layer) for layer in recipe.pop("layers", [])]
-                effect = Effect(layers, **recipe)
+                found[name] = Effect(layers, **recipe)
             except TypeError as error:
                 raise AssetError(f"{book.name}: {name}: {error}") from None
-            yield _job(name, effect, _write_effect)
+    return found
 
 
-def _job(name: str, source: "str | Effect", write: Callable) -> Job:
-    file = f"{name}.mp3"
-    return Job(file, [*_CODE, repr(source)], lambda folder: write(source, folder / file))
+def render(name: str, source: "str | Effect") -> Sound:
+    return _music(source) if isinstance(source, str) else _effect(name, source)
+
+
+def _write(name: str, source: "str | Effect", folder: Path) -> None:
+    sound = render(name, source)
+    audio.write_mp3(folder / f"{name}.mp3", sound.samples.tobytes(), sound.channels, sound.loops)
 
 
 def _floats(data: bytes) -> array:
@@ -68,18 +90,37 @@ def _fold(samples, length: int) -> None:
     del samples[length:]
 
 
+def _quiet_start(samples, channels: int):
+    """The loop turned to start where its wave rises most gently out of silence, within the 20 ms before
+    where it was written to start.
+
+    What rings over the start of a loop is heard there at every turn, and so at its very first sample
+    too, which would tick as it breaks the silence. Turned, the loop keeps every sample and its length.
+    """
+    frames = len(samples) // channels
+
+    def steepness(back: int) -> float:
+        """How steeply the wave leaves silence if it starts there: the first sample counts the most."""
+        firsts = ((frames - back + i) % frames * channels for i in range(_RISE))
+        return max(abs(samples[at + c]) / (i + 0.5) for i, at in enumerate(firsts) for c in range(channels))
+
+    cut = (frames - min(range(_TURN + 1), key=lambda back: (steepness(back), back))) % frames * channels
+    return samples[cut:] + samples[:cut]
+
+
 # Music
 
 
-def _write_music(score: str, path: Path) -> None:
+def _music(score: str) -> Sound:
     midi = audio.compile_score(score)
     length = round(_seconds(score, midi) * RATE)
     samples = _floats(audio.sox(audio.perform(midi), "highpass 35 reverb 40 50 80 100 10 -3", 2))
     _fold(samples, 2 * length)
+    samples = _quiet_start(samples, 2)
     # Every seventh sample tells the loudness as well as all of them.
     loudness = _decibels(_floats(audio.as_heard(samples.tobytes(), 2))[::7])
     gain = min(MUSIC_LOUDNESS - loudness, MUSIC_PEAK - _peak(samples))
-    audio.write_mp3(path, audio.sox(samples.tobytes(), f"gain {gain:.2f}", 2), 2, loops=True)
+    return Sound(_floats(audio.sox(samples.tobytes(), f"gain {gain:.2f}", 2)), 2, loops=True)
 
 
 def _seconds(score: str, midi: bytes) -> float:
@@ -159,13 +200,14 @@ class Effect:
     loop: float = 0
 
 
-def _write_effect(effect: Effect, path: Path) -> None:
-    mix = _mix(effect.layers, random.Random(path.stem))
+def _effect(name: str, effect: Effect) -> Sound:
+    mix = _mix(effect.layers, random.Random(name))
     if effect.sox:
         mix = _through_sox(mix, f"pad 0 0.6 {effect.sox}")
     mix = _through_sox(mix, "highpass 30")
     if effect.loop:
         _fold(mix, round(effect.loop * RATE))
+        mix = _quiet_start(mix, 1)
     else:
         mix = _trimmed(mix)
 
@@ -174,8 +216,7 @@ def _write_effect(effect: Effect, path: Path) -> None:
     starts = range(0, len(samples), _MOMENT // 10)
     loudness = max(_decibels(heard[start : start + _MOMENT]) for start in starts)
     gain = min(0, EFFECT_LOUDNESS + effect.level - loudness)
-    levelled = _bytes(synth.scaled_to(mix, EFFECT_PEAK + gain))
-    audio.write_mp3(path, levelled, 1, loops=bool(effect.loop))
+    return Sound(array("f", synth.scaled_to(mix, EFFECT_PEAK + gain)), 1, loops=bool(effect.loop))
 
 
 def _mix(layers: list[Layer], rng: random.Random) -> list[float]:
@@ -227,7 +268,8 @@ def _speak(layer: Layer) -> list[float]:
 def _perform(layer: Layer) -> list[float]:
     header = f"X:1\nM:none\nL:1/8\nQ:1/8={layer.tempo}\nK:C\n%%MIDI program {layer.instrument}\n"
     stereo = _floats(audio.perform(audio.compile_score(f"{header}{layer.notes}\n")))
-    mono = _trimmed([left + right for left, right in zip(stereo[::2], stereo[1::2])])
+    # The envelope brings the notes in from silence, so they start where they have always started.
+    mono = _trimmed([left + right for left, right in zip(stereo[::2], stereo[1::2])], onset=1 / 100)
     count = round(layer.length * RATE)
     return synth.shaped((mono + [0.0] * count)[:count], "hold")
 
@@ -236,9 +278,13 @@ def _through_sox(samples: list[float], effects: str) -> list[float]:
     return list(_floats(audio.sox(_bytes(synth.scaled_to(samples, _HEADROOM)), effects)))
 
 
-def _trimmed(samples: list[float]) -> list[float]:
-    """Without the quiet before the sound and the silence after it."""
+def _trimmed(samples: list[float], onset: float = 1 / 1000) -> list[float]:
+    """Without the silence before the sound and after it.
+
+    The sound starts where it rises above `onset` of its peak. By default that is as it begins to rise:
+    any later, its first sample would tick, and what was cut off would blunt its attack.
+    """
     peak = max(map(abs, samples))
-    start = next(i for i, sample in enumerate(samples) if abs(sample) > peak / 100)
+    start = next(i for i, sample in enumerate(samples) if abs(sample) > peak * onset)
     after = next(i for i, sample in enumerate(reversed(samples)) if abs(sample) > peak / 500)
     return samples[start : len(samples) - after]
