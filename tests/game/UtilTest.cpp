@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "game/util/CooUtil.h"
 #include "game/util/MiscUtil.h"
+#include "game/util/Planting.h"
 #include "game/util/StringUtil.h"
 #include "game/util/WorkflowManager.h"
 #include "game/widgets/MyLabelTTF.h"
@@ -87,6 +88,34 @@ TEST_F(Util, AShieldKeepsTouchesFromALabelOnlyWhileItIsVisible) {
   tap(text);
   tap({text->getMaxX() + 1, 200});
   EXPECT_EQ(touches, 1);
+}
+
+TEST(Planting, NoEndOfAViewCutsAThingWhichMovesTheLeast) {
+  constexpr Span kScreen{0, 100};
+  struct Case {
+    const char* what;
+    float left;
+    float width;
+    std::vector<Span> views;
+    Span room;
+    float planted;
+  };
+  const Case cases[] = {
+      {"whole", 10, 20, {kScreen}, {}, 10},
+      {"wholly out", 120, 20, {kScreen}, {}, 120},
+      {"mostly in, at the right", 85, 20, {kScreen}, {}, 80},
+      {"mostly out, at the right", 95, 20, {kScreen}, {}, 100},
+      {"half in, at the right", 90, 20, {kScreen}, {}, 80},
+      {"half in, at the left", -10, 20, {kScreen}, {}, 0},
+      {"mostly out, at the left", -15, 20, {kScreen}, {}, -20},
+      {"half on each of two screens", 90, 20, {kScreen, {100, 200}}, {}, 80},
+      {"on a sky that two screens share", 80, 30, {kScreen, {90, 190}}, {}, 60},
+      {"too wide for the room left in view", 50, 90, {{16, 100}}, {.from = 16}, 100},
+      {"kept to its room", -15, 20, {kScreen}, {.from = 0}, 0},
+  };
+  for (const auto& [what, left, width, views, room, planted] : cases) {
+    EXPECT_FLOAT_EQ(uncutLeft(left, width, views, room), planted) << what;
+  }
 }
 
 TEST(Workflow, RunsOneStepForEachNextAndDoesNotRewind) {

@@ -12,6 +12,13 @@ void ParallaxNode::setPosition(Vec2 position) {
   for (const Plane& plane : planes_) placePlane(plane);
 }
 
+Vec2 ParallaxNode::ratioOf(const Node* child) const {
+  for (const Plane& plane : planes_) {
+    if (plane.node.get() == child) return plane.ratio;
+  }
+  return {1, 1};
+}
+
 void ParallaxNode::placePlane(const Plane& plane) const {
   plane.node->setPosition({x() * (plane.ratio.x - 1), y() * (plane.ratio.y - 1)});
 }

@@ -12,6 +12,8 @@ class ParallaxNode : public Node {
   /// `child` moves by `ratio` of what this node moves. It may come from another parent.
   void addPlane(Node* child, int z, Vec2 ratio);
   void setPosition(Vec2 position) override;
+  /// How `child` moves; (1, 1), as this node, for a node that is no plane of it.
+  Vec2 ratioOf(const Node* child) const;
 
  private:
   struct Plane {

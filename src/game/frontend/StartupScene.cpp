@@ -14,6 +14,7 @@
 #include "game/services/UserDefaultManager.h"
 #include "game/util/BackKey.h"
 #include "game/util/MiscUtil.h"
+#include "game/util/Planting.h"
 #include "game/util/StringUtil.h"
 
 namespace game {
@@ -34,17 +35,6 @@ constexpr struct {
                   {"Startup_flowers.png", 35}, {"Startup_bush.png", 37}, {"Startup_tree.png", 41}};
 constexpr float kTile = 24;
 constexpr float kLawnTop = 5 * kTile;
-
-/// Where a prop that would begin at `left` stands on a screen `screenWidth` wide: one that an edge of the
-/// screen would cut moves the least that shows it whole or hides it wholly.
-float uncutLeft(float left, float width, float screenWidth) {
-  const float right = left + width;
-  if (left < 0 && right > 0) return right >= width / 2 ? 0 : -width;
-  if (left < screenWidth && right > screenWidth) {
-    return screenWidth - left >= width / 2 ? screenWidth - width : screenWidth;
-  }
-  return left;
-}
 
 void addLaunchCount() {
   static PerLaunch<bool> isCounted;
@@ -87,9 +77,9 @@ void StartupScene::initMap() {
   if (!map) return;
   map->setX((width() - map->width()) / 2);
   addChild(map, kMapZ);
+  const Span screen[] = {{0, width()}};
   for (const auto& [picture, tile] : kLawnProps) {
-    auto* prop = GameObject::create(picture, this, kMapZ);
-    prop->setLeftBottomPostion({uncutLeft(map->x() + tile * kTile, prop->width(), width()), kLawnTop});
+    plantUncut(GameObject::create(picture, this, kMapZ), {map->x() + tile * kTile, kLawnTop}, screen);
   }
 
   auto* pipe = GameObject::create("Pipe_low.png", this, kMapZ);

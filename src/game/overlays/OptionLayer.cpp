@@ -1,5 +1,8 @@
 #include "game/overlays/OptionLayer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/objects/GameObject.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizeManager.h"
@@ -53,6 +56,22 @@ void OptionLayer::initPromptBtn(std::string_view text) {
 void OptionLayer::setPromptBtnText(std::string_view text) {
   promptBtn_->removeFromParent();
   initPromptBtn(text);
+}
+
+Rect OptionLayer::getBoxIn(const Node* space, const Node* button) {
+  const Transform toWorld = button->parent()->toWorldTransform();
+  return (space ? space->toWorldTransform().inverse() * toWorld : toWorld).enclose(button->box());
+}
+
+float OptionLayer::getCeilingIn(const Node* space, const Rect& thing, float gap) const {
+  float ceiling = std::numeric_limits<float>::infinity();
+  for (const MyButton* button :
+       {backBtn_.get(), speakerBtn_.get(), static_cast<MyButton*>(promptBtn_.get())}) {
+    const Rect box = getBoxIn(space, button);
+    const Rect kept{box.x, box.y - gap, box.width, box.height + gap};
+    if (kept.overlaps(thing)) ceiling = std::min(ceiling, kept.bottom());
+  }
+  return ceiling;
 }
 
 void OptionLayer::setBackClickedCallback(MyButton::ClickedFunc function) {

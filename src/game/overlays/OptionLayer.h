@@ -14,6 +14,13 @@ class OptionLayer : public Layer {
   MyButton* getSpeakerBtn() const { return speakerBtn_; }
   IconButton* getPromptBtn() const { return promptBtn_; }
 
+  /// Where `button` stands now, in the coordinates of `space` (the world's for null).
+  static Rect getBoxIn(const Node* space, const Node* button);
+  /// How high the top of `thing`, a rectangle in the coordinates of `space`, may reach and stay `gap` clear
+  /// below each of the bar's buttons that it would otherwise meet, wherever those stand now: a button dragged
+  /// away from it pushes nothing. Infinity where it meets none.
+  float getCeilingIn(const Node* space, const Rect& thing, float gap) const;
+
   void setBackClickedCallback(MyButton::ClickedFunc function);
   void setPromptClickedCallback(MyButton::ClickedFunc function) { promptClicked_ = std::move(function); }
   /// Replaces the hint button with a new one.

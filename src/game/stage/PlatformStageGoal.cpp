@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr int kWinLines = 3;
-/// Between the hero's bubble over a high goal and the option bar.
+/// Between the hero's bubble over a high goal and the option bar's button above it.
 constexpr float kBarGap = 4;
 
 }  // namespace
@@ -79,8 +79,7 @@ void PlatformStageLayer::showWinTalkBox() {
   TalkBox* bubble = facesRight ? TalkBox::createLeft(line) : TalkBox::createRight(line);
   bubble->setPosition(player_->position() + Vec2{facesRight ? 20 : -20, 18});
   map_->addChild(bubble, 9999);
-  const float overBar =
-      bubble->toWorld({0, bubble->height()}).y - (getOptionLayer()->getPromptBtn()->getMinY() - kBarGap);
+  const float overBar = bubble->box().top() - getOptionLayer()->getCeilingIn(map_, bubble->box(), kBarGap);
   if (overBar > 0) bubble->shift({0, -overBar});
   *s_winTalkBoxTextIndex = (*s_winTalkBoxTextIndex + 1) % kWinLines;
 }

@@ -55,17 +55,17 @@ STAGE_TABLE(Stage2_1, TrapTest, kTraps);
 const Checkpoint kCheckpoints[] = {{"Pipe", kStage, {768, 288}, {768, 288}, stage2_1::playFromThePipe}};
 STAGE_TABLE(Stage2_1, CheckpointTest, kCheckpoints);
 
-/// The king waits high up, near the hint button.
+/// The king waits high up, under the hint button, which stays in its bar: the bubble stands 4 px below it.
 TEST(Stage2_1, TheVictoryBubbleStaysBelowTheOptionBar) {
-  for (const int width : {640, 1067}) {
+  for (const int width : {640, 800, 1067}) {
     StagePilot pilot(kStage, {.width = width});
     pilot.awaitCurtain();
     placeHero(pilot, {768, 288});
     stage2_1::playFromThePipe(pilot);
     pilot.until([&] { return pilot.find<TalkBox>(); });
     const auto* bubble = pilot.find<TalkBox>();
-    EXPECT_LT(bubble->toWorld({0, bubble->height()}).y,
-              pilot.stageScene()->getOptionLayer()->getPromptBtn()->getMinY())
+    EXPECT_FLOAT_EQ(bubble->toWorld({0, bubble->height()}).y,
+                    pilot.stageScene()->getOptionLayer()->getPromptBtn()->getMinY() - 4)
         << width;
   }
 }

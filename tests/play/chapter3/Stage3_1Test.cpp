@@ -1,5 +1,6 @@
 #include "game/overlays/OptionLayer.h"
 #include "game/services/LocalizeManager.h"
+#include "game/widgets/TalkBox.h"
 #include "play/StageTables.h"
 #include "walkthroughs/Hammer.h"
 #include "walkthroughs/Stage3_1.h"
@@ -83,6 +84,34 @@ TEST(Stage3_1, NoDragOfTheHintButtonOpensItOrCostsTheNextClick) {
     EXPECT_FALSE(pilot.stageScene()->isPromptShowing());
     pilot.tap(button);
     EXPECT_TRUE(pilot.stageScene()->isPromptShowing());
+  }
+}
+
+// The hint button, dragged down to hold back the laser, is where the hero has his say only on a narrow
+// screen.
+TEST(Stage3_1, TheVictoryBubbleStaysByTheHeroUnlessTheDraggedButtonIsInItsWay) {
+  const auto onScreen = [](const Node* node) {
+    return node->parent()->toWorldTransform().enclose(node->box());
+  };
+  for (const int width : {640, 800, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    stage3_1::playToTheLaser(pilot);
+    stage3_1::playFromTheLaser(pilot);
+    const TalkBox* bubble = pilot.find<TalkBox>();
+    ASSERT_TRUE(bubble) << width;
+    const Player* hero = pilot.hero();
+    const Vec2 place = hero->position() + Vec2{hero->scaleX() > 0 ? 20.f : -20.f, 18};
+    const Rect shown = onScreen(bubble);
+    const Rect button = onScreen(pilot.stageScene()->getOptionLayer()->getPromptBtn());
+    const Vec2 pushed = bubble->position() - place;
+    const bool isInTheWay = Rect::at(shown.origin() - pushed, shown.size()).overlaps(button);
+    EXPECT_EQ(isInTheWay, width == 640) << width;
+    EXPECT_EQ(pushed.x, 0) << width;
+    if (isInTheWay) {
+      EXPECT_FLOAT_EQ(shown.top(), button.bottom() - 4) << width;
+    } else {
+      EXPECT_EQ(pushed.y, 0) << width;
+    }
   }
 }
 

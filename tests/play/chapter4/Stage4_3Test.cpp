@@ -120,27 +120,15 @@ TEST(Stage4_3, TheCountNeverPassesUnderThePad) {
   }
 }
 
-// On a narrow screen the slime flies to the very edges, below the bar's buttons.
-TEST(Stage4_3, TheSlimeFliesClearOfTheBar) {
-  StagePilot pilot(kStage, {.width = 640});
-  const OptionLayer* bar = pilot.stage()->getOptionLayer();
-  const std::vector<const Node*> buttons{bar->getBackBtn(), bar->getSpeakerBtn(),
-                                         pilot.stage<Stage4_3Layer>()->getTimeBtn(), bar->getPromptBtn()};
-  const auto onScreen = [](const Node* node) {
-    return node->parent()->toWorldTransform().enclose(node->box());
-  };
-  std::set<float> hidden;
-  pilot.onFrame = [&] {
+// Its height sets when each parcel reaches the hero. Its head may pass under the bar's buttons.
+TEST(Stage4_3, TheSlimeFliesAtItsOwnHeightAtAnyWidth) {
+  for (const int width : {640, 800, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
     const auto* slime =
         pilot.find<Sprite>([](Sprite& sprite) { return sprite.pictureName().starts_with("FlySlime_body"); });
-    for (const Node* button : buttons) {
-      if (slime && onScreen(slime).overlaps(onScreen(button))) hidden.insert(slime->x());
-    }
-  };
-  pilot.awaitCurtain();
-  chaseTheGoods(pilot);
-  pilot.onFrame = {};
-  EXPECT_TRUE(hidden.empty()) << "under a button at x " << *hidden.begin();
+    ASSERT_TRUE(slime) << width;
+    EXPECT_FLOAT_EQ(slime->box().top(), visibleSize().height - 25) << width;
+  }
 }
 
 TEST(Stage4_3, GoodsOnTheGroundAreLost) {

@@ -67,6 +67,23 @@ TEST(Stage4_4, TheCameraLooksUpOnlyOnTheUpperRoute) {
   EXPECT_EQ(lift(), 0);
 }
 
+// Its height sets when the double jump reaches the hero. Its head may pass under the bar's buttons.
+TEST(Stage4_4, TheSlimeFliesAtItsOwnHeightAtAnyWidth) {
+  for (const int width : {640, 800, 1067}) {
+    StagePilot pilot(kStage, {.width = width});
+    pilot.awaitCurtain();
+    placeHero(pilot, kCheckpoint);
+    pilot.runRightUntil(1150);
+    pilot.jumpTo(1248);
+    const auto slime = [&] {
+      return pilot.find<Sprite>(
+          [](Sprite& sprite) { return sprite.pictureName().starts_with("FlySlime_body"); });
+    };
+    pilot.until([&] { return slime(); });
+    EXPECT_FLOAT_EQ(slime()->box().top(), visibleSize().height - 25) << width;
+  }
+}
+
 TEST(Stage4_4, TheDoubleJumpOutlivesTheHero) {
   StagePilot pilot(kStage);
   pilot.awaitCurtain();

@@ -91,8 +91,8 @@ void Stage1_2Layer::dropOpenningSlime() {
 void Stage1_2Layer::addFlyingKing() {
   dragSlime_ = makeCarrierSlime();
   // He is first seen from the start, where the map is not yet scrolled, with his carrier as his widest part.
-  const float clearOfHint =
-      getOptionLayer()->getPromptBtn()->getMinX() - kHintButtonGap - dragSlime_->width() / 2;
+  const Rect hint = OptionLayer::getBoxIn(getMap(), getOptionLayer()->getPromptBtn());
+  const float clearOfHint = hint.left() - kHintButtonGap - dragSlime_->width() / 2;
   dragSlime_->setPosition({std::min(kFlyingKingPlace.x, clearOfHint), kFlyingKingPlace.y});
   dragSlime_->setNeedSyncChildOpacity(true);
   getMap()->addChild(dragSlime_, 32);

@@ -285,7 +285,9 @@ void Stage1_5Layer::showCnmTalkBox() {
   talkBoxCnm_ = TalkBox::createRight(localized("STAGE_1_5_CNM_1"), 180);
   talkBoxCnm_->setPosition({-27, 217});
   talkBoxCnm_->needManualBalanceY = true;
-  talkBoxCnm_->manualBalanceMaxY = getOptionLayer()->getPromptBtn()->getMinY() - kBarGap;
+  // It passes under every one of the bar's buttons.
+  const Rect itsWay = Rect::at({}, visibleSize());
+  talkBoxCnm_->manualBalanceMaxY = getOptionLayer()->getCeilingIn(nullptr, itsWay, kBarGap);
   cnm_->addChild(talkBoxCnm_, 1);
   talkBoxCnm_->show(0.1f, true, true);
   addCalcTimeJob(2, [this] {

@@ -9,6 +9,7 @@
 #include "game/stage/DynamicObjectFactory.h"
 #include "game/stages/common/GoSign.h"
 #include "game/util/CooUtil.h"
+#include "game/util/Planting.h"
 #include "game/widgets/MyLayerColor.h"
 
 namespace game {
@@ -43,15 +44,6 @@ constexpr struct {
 } kViewProps[] = {{"Tower_pines.png", 34}, {"Tower_igloo.png", 150}, {"Tower_pine.png", 290}};
 constexpr float kSnowLine = 84;
 constexpr float kWallWidth = 16;
-
-/// How far from the tower a prop stands in a view that reaches `depth` from it, to the screen's edge: one
-/// that the edge would cut moves the least that shows it whole clear of the wall, or else goes wholly past
-/// the edge.
-float uncutDistance(float distance, float width, float depth) {
-  if (distance + width <= depth) return distance;
-  const bool showsMostOfIt = depth - distance >= width / 2;
-  return showsMostOfIt && depth - width >= kWallWidth ? depth - width : depth;
-}
 
 }  // namespace
 
@@ -122,13 +114,16 @@ void Stage3_3Layer::addFrame() {
   leftView->setRightBottomPostion({left, 0});
   leftView->setScaleX(-1);
   GameObject::create("Tower_view.png", this, kPanelZ)->setLeftBottomPostion({right, 0});
+  // Each view runs from its wall to the screen's edge; what that edge would cut goes whole beside the wall or
+  // wholly past the edge, never into the tower.
+  const Span leftSide[] = {{0, left - kWallWidth}};
+  const Span rightSide[] = {{right + kWallWidth, visibleSize().width}};
   for (const auto& [picture, distance] : kViewProps) {
     auto* leftProp = GameObject::create(picture, this, kPanelZ);
-    leftProp->setRightBottomPostion({left - uncutDistance(distance, leftProp->width(), left), kSnowLine});
+    plantUncut(leftProp, {left - distance - leftProp->width(), kSnowLine}, leftSide, {.to = leftSide[0].to});
     leftProp->setScaleX(-1);
-    const float depth = visibleSize().width - right;
-    auto* rightProp = GameObject::create(picture, this, kPanelZ);
-    rightProp->setLeftBottomPostion({right + uncutDistance(distance, rightProp->width(), depth), kSnowLine});
+    plantUncut(GameObject::create(picture, this, kPanelZ), {right + distance, kSnowLine}, rightSide,
+               {.from = rightSide[0].from});
   }
 }
 

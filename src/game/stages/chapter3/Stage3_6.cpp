@@ -49,10 +49,11 @@ void Stage3_6Layer::updateStage(float /*dt*/) {
 }
 
 void Stage3_6Layer::plantScenery() {
-  constexpr ScenicProp kScenery[] = {{"Cloud_1.png", {10, 15}},    {"Cloud_0.png", {20, 16}},
-                                     {"Cloud_1.png", {35, 13}},    {"Field_pine.png", {7, 5}},
-                                     {"Field_rocks.png", {17, 5}}, {"Field_pine.png", {34, 5}}};
-  game::plantScenery(*this, kScenery, {visibleSize().width});
+  constexpr ScenicProp kClouds[] = {
+      {"Cloud_1.png", {10, 15}}, {"Cloud_0.png", {20, 16}}, {"Cloud_1.png", {35, 13}}};
+  constexpr ScenicProp kLawn[] = {
+      {"Field_pine.png", {7, 5}}, {"Field_rocks.png", {17, 5}}, {"Field_pine.png", {34, 5}}};
+  game::plantScenery(*this, kClouds, kLawn, {{0, visibleSize().width}});
 }
 
 MyLayerColor* Stage3_6Layer::addLaneLine(float y) {

@@ -74,15 +74,15 @@ void Stage4_3Layer::initStageWithPhysics() {
 // The field's scenery.
 
 void Stage4_3Layer::plantScenery() {
-  constexpr ScenicProp kScenery[] = {
-      {"Cloud_0.png", {13, 14}},    {"Cloud_2.png", {24, 16}},      {"Cloud_1.png", {35, 16}},
-      {"Cloud_0.png", {49, 16}},    {"Cloud_2.png", {62, 16}},      {"Cloud_3.png", {74, 15}},
-      {"Field_fence.png", {1, 5}},  {"Field_flowers.png", {9, 5}},  {"Field_bush.png", {21, 5}},
-      {"Field_grass.png", {30, 5}}, {"Field_flowers.png", {39, 5}}, {"Field_rocks.png", {49, 5}},
-      {"Field_bush.png", {56, 5}},  {"Field_grass.png", {63, 5}},   {"Field_fence.png", {71, 5}},
-      {"Field_tree.png", {82, 5}}};
-  // The line between the two screens, and the far edge of the second.
-  game::plantScenery(*this, kScenery, {screenWidth(), 2 * screenWidth()});
+  constexpr ScenicProp kClouds[] = {{"Cloud_0.png", {13, 14}}, {"Cloud_2.png", {24, 16}},
+                                    {"Cloud_1.png", {35, 16}}, {"Cloud_0.png", {49, 16}},
+                                    {"Cloud_2.png", {62, 16}}, {"Cloud_3.png", {74, 15}}};
+  constexpr ScenicProp kLawn[] = {{"Field_fence.png", {1, 5}},    {"Field_flowers.png", {9, 5}},
+                                  {"Field_bush.png", {21, 5}},    {"Field_grass.png", {30, 5}},
+                                  {"Field_flowers.png", {39, 5}}, {"Field_rocks.png", {49, 5}},
+                                  {"Field_bush.png", {56, 5}},    {"Field_grass.png", {63, 5}},
+                                  {"Field_fence.png", {71, 5}},   {"Field_tree.png", {82, 5}}};
+  game::plantScenery(*this, kClouds, kLawn, {{0, screenWidth()}, {screenWidth(), 2 * screenWidth()}});
 }
 
 // The catching game.

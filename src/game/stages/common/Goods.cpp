@@ -1,22 +1,16 @@
 #include "game/stages/common/Goods.h"
 
-#include <algorithm>
-
-#include "game/overlays/OptionLayer.h"
 #include "game/stages/common/Slimes.h"
 #include "game/util/MiscUtil.h"
 #include "game/util/StringUtil.h"
 
 namespace game {
 
-/// It flies just under the option bar, whose buttons would hide its head wherever it passes beneath them.
+/// It flies at the height that sets when each parcel reaches the hero. Its head passes under the bar's
+/// buttons here and there, as the signs do that scroll beneath them.
 GameObject* addCloudSlime(TrapStageLayer& stage) {
-  constexpr float kBarClearance = 3;
   GameObject* slime = makeFlySlime();
-  float top = visibleSize().height - 25;
-  if (const OptionLayer* bar = stage.getOptionLayer())
-    top = std::min(top, bar->getBackBtn()->getMinY() - kBarClearance);
-  slime->setY(top - slime->height() / 2);
+  slime->setY(visibleSize().height - slime->height() / 2 - 25);
   stage.getMap()->addChild(slime, TrapStageLayer::kFrontZ);
   return slime;
 }
