@@ -128,8 +128,8 @@ TEST(OptionBar, TheHintButtonKeepsItsCornerAndOpensItsBookWhileHeld) {
   int clicks = 0;
   bar->setPromptClickedCallback([&](MyButton*) { ++clicks; });
   bar->setPromptBtnText("A much longer word");
-  EXPECT_FLOAT_EQ(bar->getPromptBtn()->getMaxX(), 798);
-  EXPECT_FLOAT_EQ(bar->getPromptBtn()->getMaxY(), 478);
+  EXPECT_FLOAT_EQ(bar->getPromptBtn()->getMaxX(), visibleSize().width - 2);
+  EXPECT_FLOAT_EQ(bar->getPromptBtn()->getMaxY(), visibleSize().height - 2);
 
   pilot.fingerDown(bar->getPromptBtn()->position());
   EXPECT_TRUE(pilot.picture("Thumb_book_opened.png"));

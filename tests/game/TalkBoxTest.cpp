@@ -78,7 +78,7 @@ TEST_F(Talk, LoopsUntilToldToStopButNotOverNothing) {
 }
 
 TEST_F(Talk, ALongLineWrapsWithinTheScreen) {
-  EXPECT_LE(typeWriter(std::string(300, 'm'))->width(), 760);
+  EXPECT_LE(typeWriter(std::string(300, 'm'))->width(), visibleSize().width - 40);
 }
 
 TEST_F(Talk, ABubbleHugsItsTextUpToItsWidth) {
