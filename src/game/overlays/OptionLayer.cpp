@@ -19,6 +19,12 @@ bool isSoundOn() {
   return AudioManager::getSharedInstance()->isSoundOn();
 }
 
+Rect joined(const Rect& a, const Rect& b) {
+  const float left = std::min(a.left(), b.left());
+  const float bottom = std::min(a.bottom(), b.bottom());
+  return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
 std::string_view speakerIcon(bool on) {
   return on ? "Thumb_speaker_on.png" : "Thumb_speaker_off_x.png";
 }
@@ -64,14 +70,20 @@ Rect OptionLayer::getBoxIn(const Node* space, const Node* button) {
 }
 
 float OptionLayer::getCeilingIn(const Node* space, const Rect& thing, float gap) const {
-  float ceiling = std::numeric_limits<float>::infinity();
+  const auto inTheWay = getButtonsInTheWayIn(space, thing, gap);
+  return inTheWay ? inTheWay->bottom() : std::numeric_limits<float>::infinity();
+}
+
+std::optional<Rect> OptionLayer::getButtonsInTheWayIn(const Node* space, const Rect& thing, float gap) const {
+  std::optional<Rect> inTheWay;
   for (const MyButton* button :
        {backBtn_.get(), speakerBtn_.get(), static_cast<MyButton*>(promptBtn_.get())}) {
     const Rect box = getBoxIn(space, button);
     const Rect kept{box.x, box.y - gap, box.width, box.height + gap};
-    if (kept.overlaps(thing)) ceiling = std::min(ceiling, kept.bottom());
+    if (!kept.overlaps(thing)) continue;
+    inTheWay = inTheWay ? joined(*inTheWay, kept) : kept;
   }
-  return ceiling;
+  return inTheWay;
 }
 
 void OptionLayer::setBackClickedCallback(MyButton::ClickedFunc function) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/widgets/IconButton.h"
 
 namespace game {
@@ -20,6 +22,9 @@ class OptionLayer : public Layer {
   /// below each of the bar's buttons that it would otherwise meet, wherever those stand now: a button dragged
   /// away from it pushes nothing. Infinity where it meets none.
   float getCeilingIn(const Node* space, const Rect& thing, float gap) const;
+  /// The boxes of the buttons that `thing` would meet, as for `getCeilingIn`, joined into one, with the gap
+  /// below them; null where it meets none.
+  std::optional<Rect> getButtonsInTheWayIn(const Node* space, const Rect& thing, float gap) const;
 
   void setBackClickedCallback(MyButton::ClickedFunc function);
   void setPromptClickedCallback(MyButton::ClickedFunc function) { promptClicked_ = std::move(function); }

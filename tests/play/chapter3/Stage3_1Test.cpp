@@ -89,6 +89,9 @@ TEST(Stage3_1, NoDragOfTheHintButtonOpensItOrCostsTheNextClick) {
 
 // The hint button, dragged down to hold back the laser, is where the hero has his say only on a narrow
 // screen.
+// At 640 the walkthrough leaves the dragged Hint button over the corner of the bubble's place. Pushed below
+// the button, as the bar pushes it, the bubble would lie in the snow with its tail in the ground: it steps
+// aside.
 TEST(Stage3_1, TheVictoryBubbleStaysByTheHeroUnlessTheDraggedButtonIsInItsWay) {
   const auto onScreen = [](const Node* node) {
     return node->parent()->toWorldTransform().enclose(node->box());
@@ -103,14 +106,15 @@ TEST(Stage3_1, TheVictoryBubbleStaysByTheHeroUnlessTheDraggedButtonIsInItsWay) {
     const Vec2 place = hero->position() + Vec2{hero->scaleX() > 0 ? 20.f : -20.f, 18};
     const Rect shown = onScreen(bubble);
     const Rect button = onScreen(pilot.stageScene()->getOptionLayer()->getPromptBtn());
-    const Vec2 pushed = bubble->position() - place;
-    const bool isInTheWay = Rect::at(shown.origin() - pushed, shown.size()).overlaps(button);
+    const Vec2 moved = bubble->position() - place;
+    const bool isInTheWay = Rect::at(shown.origin() - moved, shown.size()).overlaps(button);
     EXPECT_EQ(isInTheWay, width == 640) << width;
-    EXPECT_EQ(pushed.x, 0) << width;
+    EXPECT_EQ(moved.y, 0) << width;
     if (isInTheWay) {
-      EXPECT_FLOAT_EQ(shown.top(), button.bottom() - 4) << width;
+      EXPECT_FLOAT_EQ(shown.left(), button.right() + 4) << width;
+      EXPECT_LE(shown.right(), static_cast<float>(width)) << width;
     } else {
-      EXPECT_EQ(pushed.y, 0) << width;
+      EXPECT_EQ(moved.x, 0) << width;
     }
   }
 }
