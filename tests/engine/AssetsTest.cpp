@@ -80,6 +80,8 @@ TEST_F(AssetsTest, AFileThatDoesNotLoadIsNamedOnceWithWhy) {
        "8193 × 2 px, more than 8192 px a side"},
       {"OffSheet.plist", replaced(atlasText(), ">10<", ">17<"), atlas,
        R"(frame "Foot.png" (4, 2, 17 × 6) lies off its 20 × 10 px sheet)"},
+      {"NanFrame.plist", replaced(atlasText(), ">4<", ">nan<"), atlas,
+       R"(frame "Foot.png" (nan, 2, 10 × 6) lies off its 20 × 10 px sheet)"},
       {"NoFrames.plist", "<plist><dict/></plist>", atlas, "no dictionary of frames"},
       {"Tags.plist", "<plist><dict><key>a</key><string>b</dict></plist>", list,
        "not XML: Start-end tags mismatch at byte 36"},
