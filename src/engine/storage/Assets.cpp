@@ -82,16 +82,16 @@ Texture* Assets::loadTexture(std::string_view file) {
     return file.empty() ? nullptr : blank(file).texture.get();
   }
   Texture* texture = keptTextures_.emplace_back(new Texture(std::string(file), pathOf(file), *size));
-  texture->setHasDenseCopy(hasSoundDenseCopy(file, *texture));
+  texture->setHasDenseCopy(hasWholeDenseCopy(file, *texture));
   renderer_.preload(*texture);
   return texture;
 }
 
 // Measured here, before anything decodes it: a twin of the wrong size would be drawn out of shape, and a
 // huge one would take gigabytes.
-bool Assets::hasSoundDenseCopy(std::string_view file, const Texture& texture) {
-  constexpr float kDensity = 2;
-  const std::filesystem::path twin = texture.file(static_cast<int>(kDensity));
+bool Assets::hasWholeDenseCopy(std::string_view file, const Texture& texture) {
+  constexpr int kDensity = 2;
+  const std::filesystem::path twin = texture.file(kDensity);
   std::error_code error;
   if (!is_regular_file(twin, error)) return false;
   std::string whyNot;
