@@ -158,8 +158,8 @@ class OpenMixer final : public AudioDevice {
     return effects_.try_emplace(file, std::move(decoded)).first->second;
   }
 
-  /// Only the game's calls come here, and not the decoding ahead, so that only the game's thread notes a
-  /// failure.
+  /// For the game's calls, and not for the decoding ahead, which goes on beside them: the failures are read
+  /// on the game's thread once the device is open.
   Mix_Chunk* effectOrFailure(const fs::path& file) {
     const Decoded& decoded = effect(file);
     if (!decoded.effect) failures_.push_back({file, decoded.whyNot});
