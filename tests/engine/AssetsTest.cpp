@@ -1,7 +1,10 @@
 #include "engine/storage/Assets.h"
 
+#include <optional>
+
 #include "SampleFiles.h"
 #include "engine/scene/TileMap.h"
+#include "support/CapturedErrors.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -52,6 +55,51 @@ TEST_F(AssetsTest, APictureWithAnyByteDamagedDoesNotLoadAndLeavesASpriteAsItWas)
   EXPECT_FALSE(sprite->setPicture(files.path().string()));
   EXPECT_EQ(sprite->pictureName(), whole);
   EXPECT_EQ(sprite->size(), Size(8, 6));
+}
+
+TEST_F(AssetsTest, AFileThatDoesNotLoadIsNamedOnceWithWhy) {
+  const auto picture = [](const std::string& file) { return Sprite::create(file) != nullptr; };
+  const auto atlas = [this](const std::string& file) { return assets().loadAtlas(file); };
+  const auto list = [this](const std::string& file) { return !assets().propertyList(file).isNull(); };
+  const auto font = [this](const std::string& file) { return assets().typeface(file) != nullptr; };
+  const std::string png = contentsOf(files.picture("Whole.png", 8, 6, kRed));
+  std::string flipped = png;
+  flipped[png.size() - 13] ^= '\x01';  // The last byte of the pixels' checksum.
+  struct Row {
+    std::string file;
+    std::optional<std::string> contents;  ///< None for a file that is absent.
+    std::function<bool(const std::string&)> load;
+    std::string why;
+  };
+  const Row rows[] = {
+      {"Absent.png", {}, picture, "no such file"},
+      {"Words.png", "no picture", picture, "not a PNG file"},
+      {"Cut.png", png.substr(0, 40), picture, "cut short"},
+      {"Flipped.png", flipped, picture, "damaged: chunk IDAT fails its checksum"},
+      {"Wide.png", contentsOf(files.picture("Made.png", 8193, 2, kRed)), picture,
+       "8193 × 2 px, more than 8192 px a side"},
+      {"OffSheet.plist", replaced(atlasText(), ">10<", ">17<"), atlas,
+       R"(frame "Foot.png" (4, 2, 17 × 6) lies off its 20 × 10 px sheet)"},
+      {"NanFrame.plist", replaced(atlasText(), ">4<", ">nan<"), atlas,
+       R"(frame "Foot.png" (nan, 2, 10 × 6) lies off its 20 × 10 px sheet)"},
+      {"NoFrames.plist", "<plist><dict/></plist>", atlas, "no dictionary of frames"},
+      {"Tags.plist", "<plist><dict><key>a</key><string>b</dict></plist>", list,
+       "not XML: Start-end tags mismatch at byte 36"},
+      {"Lonely.plist", "<plist><dict><key>lonely</key></dict></plist>", list, "a value is missing"},
+      {"Bare.plist", "<dict/>", list, "no property list in it"},
+      {"Absent.ttf", {}, font, "no such file"},
+      {"Words.ttf", std::string(4000, 'x'), font, "not a font file"},
+      {"Cut.ttf", contentsOf(builtAssets() / "AgencyFB-Bold.ttf").substr(0, 60), font, "cut short"},
+  };
+  for (const Row& row : rows) {
+    const std::string file = files / row.file;
+    if (row.contents) files.write(row.file, *row.contents);
+    CapturedErrors errors;
+    EXPECT_FALSE(row.load(file)) << row.file;
+    EXPECT_FALSE(row.load(file)) << row.file;
+    EXPECT_EQ(errors.take(), file + ": " + row.why + "\n");
+    EXPECT_TRUE(assets().missing().contains(file)) << row.file;
+  }
 }
 
 TEST_F(AssetsTest, AMapThatContradictsItselfDoesNotLoad) {

@@ -7,6 +7,7 @@
 #include "engine/scene/TileMap.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
+#include "support/CapturedErrors.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -113,6 +114,36 @@ TEST_F(DrawingTest, ADenseCopyThatTheGpuCannotHoldGivesWayToThePlainOne) {
   renderer->setViewport({0, 0, 1200, 720});
   draw();
   EXPECT_EQ(pixel(5, 5), kRed);
+}
+
+TEST_F(DrawingTest, ADenseCopyThatIsRefusedIsNamedAndGivesWayToThePlainOne) {
+  struct Row {
+    std::string_view name;
+    std::function<void(const std::string&)> writeTwin;
+    std::string why;
+  };
+  const auto sized = [this](int width, int height) {
+    return [=, this](const std::string& twin) { files.picture(twin, width, height, kGreen); };
+  };
+  const Row rows[] = {
+      {"Long", sized(17000, 64), "17000 × 64 px, more than 8192 px a side"},
+      {"Squat", sized(40, 30), "40 × 30 px, not twice the plain picture's 20 × 20 px"},
+      {"Cut", [this](const std::string& twin) { files.write(twin, "\x89PNG\r\n\x1a\n"); }, "cut short"},
+  };
+  renderer->setViewport({0, 0, 1200, 720});
+  for (const Row& row : rows) {
+    const std::string twin = fmt::format("2x/{}.png", row.name);
+    row.writeTwin(twin);
+    CapturedErrors errors;
+    Sprite* sprite =
+        addByCorner(Sprite::create(files.picture(fmt::format("{}.png", row.name), 20, 20, kRed)), {});
+    draw();
+    EXPECT_EQ(pixel(5, 5), kRed) << row.name;
+    EXPECT_EQ(pixel(25, 25), kRed) << row.name;
+    EXPECT_EQ(errors.take(),
+              (files / twin).string() + ": " + row.why + "; the plain picture stands in for it\n");
+    sprite->removeFromParent();
+  }
 }
 
 TEST_F(DrawingTest, ANineSliceKeepsItsCapsAndShrinksThemOnlyWhenItMust) {

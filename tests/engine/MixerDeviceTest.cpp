@@ -16,6 +16,9 @@
 
 #include "engine/audio/Glide.h"
 #include "engine/audio/Limiter.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/storage/Assets.h"
+#include "support/CapturedErrors.h"
 #include "support/Driver.h"
 #include "support/TempFolder.h"
 
@@ -101,6 +104,38 @@ TEST(MixerDeviceTest, ADamagedFileFailsToLoad) {
     EXPECT_FALSE(device->playEffect(file, {})) << file;
     EXPECT_FALSE(device->playMusic(file, true)) << file;
   }
+}
+
+/// Sound files of a test's own, played by name.
+struct SoundFiles {
+  SoundFiles() {
+    folder.write("Cut.mp3", contentsOf(kEffect).substr(0, 60));
+    folder.write("Words.mp3", std::string(5000, 'x'));
+  }
+
+  TempFolder folder;
+  NullRenderer renderer;
+  Assets assets{folder.path(), renderer};
+};
+
+TEST(MixerDeviceTest, ASoundThatDoesNotLoadIsNamedOnceWithWhy) {
+  const auto device = openWithDriver("dummy");
+  ASSERT_TRUE(device->awaitOpening());
+  SoundFiles files;
+  Audio audio(*device, files.assets);
+  CapturedErrors errors;
+  for (int i = 0; i < 2; ++i) {
+    audio.playEffect("Cut.mp3");
+    audio.preloadEffect("Cut.mp3");
+    audio.playMusic("Words.mp3", true);
+    audio.playMusic("Absent.mp3", true);
+  }
+  // SDL_mixer's own words.
+  EXPECT_EQ(errors.take(),
+            "Cut.mp3: Unrecognized audio format\n"
+            "Words.mp3: mpg123_getformat: Message: I am done with this track.\n"
+            "Absent.mp3: no such file\n");
+  EXPECT_EQ(files.assets.missing(), (std::set<std::string>{"Absent.mp3", "Cut.mp3", "Words.mp3"}));
 }
 
 TEST(MixerDeviceTest, MusicAndEffectsReachTheSpeakersJustAsTheirFilesHaveThem) {
@@ -329,6 +364,23 @@ TEST_F(SlowDeviceTest, ABurstThatCameMeanwhileIsCutToAsManyEffectsAsThereAreChan
     folder.write(burst[i].filename().string(), "damaged");
     EXPECT_EQ(device->preloadEffect(burst[i]), i < 48) << i;
   }
+}
+
+TEST_F(SlowDeviceTest, ASoundThatFailsAfterItWaitedIsNamedByTheNextCall) {
+  SoundFiles files;
+  Audio audio(*device, files.assets);
+  CapturedErrors errors;
+  audio.playMusic("Words.mp3", true);
+  audio.playEffect("Cut.mp3");
+  audio.playEffect("Absent.mp3");
+  EXPECT_EQ(errors.take(), "Absent.mp3: no such file\n");
+  letItOpen();
+  ASSERT_TRUE(device->awaitOpening());
+  audio.stopAllEffects();
+  audio.preloadMusic("Words.mp3");
+  EXPECT_EQ(errors.take(),
+            "Words.mp3: mpg123_getformat: Message: I am done with this track.\n"
+            "Cut.mp3: Unrecognized audio format\n");
 }
 
 TEST_F(SlowDeviceTest, OneThatGoesBeforeItHasOpenedLeavesQuietly) {

@@ -1,6 +1,11 @@
 #include "game/services/LocalizeManager.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/storage/Assets.h"
+#include "support/CapturedErrors.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingJavaSide.h"
 #include "support/TempFolder.h"
@@ -67,6 +72,22 @@ TEST_F(Localization, AChosenTableIsKeptForAsLongAsItLoads) {
   std::filesystem::remove(chosen);
   EXPECT_EQ(sampleAfterLaunch(), english);
   EXPECT_EQ(store.getString("cbhp9811"), chosen);
+}
+
+TEST_F(Localization, ADeviceTableThatDoesNotLoadIsNamedAndGivesNoTexts) {
+  const std::pair<std::optional<std::string_view>, std::string_view> rows[] = {
+      {{}, "no such file"},
+      {kPirateTable.substr(0, 40), "not XML: Error parsing start element tag at byte 39"},
+      {"<plist><array/></plist>", "its texts are not in a dictionary"},
+  };
+  assetFolder_ = folder.path();
+  for (const auto& [contents, why] : rows) {
+    std::filesystem::remove(folder / "i18n_en.plist");
+    if (contents) folder.write("i18n_en.plist", *contents);
+    CapturedErrors errors;
+    EXPECT_EQ(sampleAfterLaunch(), "") << why;
+    EXPECT_EQ(errors.take(), fmt::format("i18n_en.plist: {}\n", why));
+  }
 }
 
 TEST_F(Localization, AKeyWithoutATextGivesOneBlank) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,14 @@ class AudioDevice {
   /// Replaces the music that is playing.
   virtual bool playMusic(const std::filesystem::path& file, bool loop) = 0;
   virtual void stopMusic() = 0;
+
+  struct Failure {
+    std::filesystem::path file;
+    std::string why;
+  };
+  /// The files that have failed to load since the last call, and why. A call may be played later than it is
+  /// made, and then its failure shows only here.
+  virtual std::vector<Failure> takeFailures() { return {}; }
 };
 
 /// Plays the game's sound files by name. One that cannot be played is skipped.
@@ -39,6 +49,8 @@ class Audio {
   void stopMusic() { device_.stopMusic(); }
 
  private:
+  void nameFailures(std::string_view file, bool loaded);
+
   AudioDevice& device_;
   Assets& assets_;
 };

@@ -18,6 +18,9 @@ class Texture : public Object {
   int id() const { return id_; }
   /// The copy with one or with two pixels a point. The second need not exist.
   std::filesystem::path file(int density) const;
+  /// Whether the copy with two pixels a point has been found whole, and twice the size of the plain one.
+  bool hasDenseCopy() const { return hasDenseCopy_; }
+  void setHasDenseCopy(bool has) { hasDenseCopy_ = has; }
   /// In points, however dense the copy that is drawn.
   Size size() const { return size_; }
   /// Smooth or sharp filtering, for every sprite that shows this texture. Sharp shows only on a sprite that
@@ -31,6 +34,7 @@ class Texture : public Object {
   int id_;
   Size size_;
   bool smooth_ = true;
+  bool hasDenseCopy_ = false;
 };
 
 /// A part of a texture that a sprite can show. One without a texture stands for a picture that did not load.

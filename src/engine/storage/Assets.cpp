@@ -1,6 +1,9 @@
 #include "engine/storage/Assets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <sstream>
 
 #include "engine/render/Renderer.h"
 #include "engine/storage/Png.h"
@@ -12,6 +15,26 @@ namespace {
 
 /// Large enough for a body, even with the margins that stages take off.
 constexpr Size kBlankSize{64, 64};
+
+/// A damaged file's name or words may hold control characters, which a terminal would obey.
+std::string printable(std::string_view text) {
+  std::string shown(text);
+  std::ranges::replace_if(
+      shown, [](char c) { return (c >= 0 && c < ' ') || c == '\x7f'; }, '?');
+  return shown;
+}
+
+std::string sizeText(Size size) {
+  return std::to_string(std::lround(size.width)) + " × " + std::to_string(std::lround(size.height)) + " px";
+}
+
+/// Its corner and size, as an atlas gives them.
+std::string rectText(const Rect& rect) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << rect.x << ", " << rect.y << ", " << rect.width << " × " << rect.height;
+  return text.str();
+}
 
 Rect toRect(const PropertyList& entry) {
   return {entry["x"].toFloat(), entry["y"].toFloat(), entry["width"].toFloat(), entry["height"].toFloat()};
@@ -52,14 +75,34 @@ Texture* Assets::texture(std::string_view file) {
 }
 
 Texture* Assets::loadTexture(std::string_view file) {
-  const auto size = measurePng(pathOf(file));
+  std::string whyNot;
+  const auto size = measurePng(pathOf(file), &whyNot);
   if (!size) {
-    noteMissing(file);
+    noteFailure(file, whyNot);
     return file.empty() ? nullptr : blank(file).texture.get();
   }
   Texture* texture = keptTextures_.emplace_back(new Texture(std::string(file), pathOf(file), *size));
+  texture->setHasDenseCopy(hasWholeDenseCopy(file, *texture));
   renderer_.preload(*texture);
   return texture;
+}
+
+// Measured here, before anything decodes it: a twin of the wrong size would be drawn out of shape, and a
+// huge one would take gigabytes.
+bool Assets::hasWholeDenseCopy(std::string_view file, const Texture& texture) {
+  constexpr int kDensity = 2;
+  const std::filesystem::path twin = texture.file(kDensity);
+  std::error_code error;
+  if (!is_regular_file(twin, error)) return false;
+  std::string whyNot;
+  const auto size = measurePng(twin, &whyNot);
+  const Size wanted{texture.size().width * kDensity, texture.size().height * kDensity};
+  if (size == wanted) return true;
+  if (size) whyNot = sizeText(*size) + ", not twice the plain picture's " + sizeText(texture.size());
+  const bool isOurs = !std::filesystem::path(file).is_absolute();
+  noteFailure(isOurs ? twin.lexically_relative(folder_).string() : twin.string(),
+              whyNot + "; the plain picture stands in for it");
+  return false;
 }
 
 void Assets::dropUnusedTextures() {
@@ -81,11 +124,25 @@ bool Assets::loadAtlas(std::string_view plistFile) {
 
 bool Assets::readAtlas(std::string_view plistFile) {
   const PropertyList atlas = propertyList(plistFile);
-  Texture* sheet = atlas["frames"].isDictionary() ? texture(atlas["texture"].text()) : nullptr;
-  if (!sheet) return false;
+  if (atlas.isNull()) return false;
+  if (!atlas["frames"].isDictionary()) {
+    noteFailure(plistFile, "no dictionary of frames");
+    return false;
+  }
+  const std::string& sheetFile = atlas["texture"].text();
+  Texture* sheet = texture(sheetFile);
+  // A blank that stands in for the sheet has no file.
+  if (!sheet || sheet->file(1).empty()) {
+    noteFailure(plistFile, "its sheet \"" + sheetFile + "\" does not load");
+    return false;
+  }
   ByName<Frame> frames;
   for (const auto& [name, entry] : atlas["frames"].entries()) {
-    if (!liesOn(*sheet, toRect(entry))) return false;
+    if (!liesOn(*sheet, toRect(entry))) {
+      noteFailure(plistFile, "frame \"" + name + "\" (" + rectText(toRect(entry)) + ") lies off its " +
+                                 sizeText(sheet->size()) + " sheet");
+      return false;
+    }
     frames[name] = {sheet, toRect(entry), name};
   }
   atlasFrames_.merge(frames);
@@ -104,8 +161,9 @@ Frame Assets::blank(std::string_view name) {
 }
 
 PropertyList Assets::propertyList(std::string_view file) {
-  PropertyList list = PropertyList::load(pathOf(file));
-  if (list.isNull()) noteMissing(file);
+  std::string whyNot;
+  PropertyList list = PropertyList::load(pathOf(file), &whyNot);
+  if (list.isNull()) noteFailure(file, whyNot);
   return list;
 }
 
@@ -118,7 +176,12 @@ std::shared_ptr<const TmxFile> Assets::tmx(std::string_view file) {
 }
 
 std::shared_ptr<Typeface> Assets::typeface(std::string_view file) {
-  return cached(typefaces_, file, [&] { return Typeface::load(pathOf(file)); });
+  return cached(typefaces_, file, [&] {
+    std::string whyNot;
+    auto loaded = Typeface::load(pathOf(file), &whyNot);
+    if (!loaded) noteFailure(file, whyNot);
+    return loaded;
+  });
 }
 
 void Assets::noteMissing(std::string_view what) {
@@ -129,7 +192,7 @@ void Assets::noteMissing(std::string_view what) {
 void Assets::noteFailure(std::string_view file, std::string_view why) {
   if (file.empty()) return;
   noteMissing(file);
-  if (named_.emplace(file).second) std::cerr << file << ": " << why << '\n';
+  if (named_.emplace(file).second) std::cerr << printable(file) << ": " << printable(why) << '\n';
 }
 
 }  // namespace engine

@@ -65,6 +65,7 @@ class Assets {
   template <class T, class Load>
   T cached(ByName<T>& cache, std::string_view file, Load load);
   Texture* loadTexture(std::string_view file);
+  bool hasWholeDenseCopy(std::string_view file, const Texture& texture);
   Frame blank(std::string_view name);
   bool readAtlas(std::string_view plistFile);
 

@@ -2,8 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -35,33 +37,56 @@ std::optional<Chunk> takeChunk(std::string_view& bytes) {
   return Chunk{body.substr(0, 4), body.substr(4)};
 }
 
-bool hasPixelsAndAnEnd(std::string_view bytes) {
-  bool hasPixels = false;
-  while (const auto chunk = takeChunk(bytes)) {
-    if (chunk->type == "IEND") return hasPixels;
-    hasPixels |= chunk->type == "IDAT";
-  }
-  return false;
+/// Why `takeChunk` found no chunk at the start of `bytes`.
+std::string whyNoChunk(std::string_view bytes) {
+  const bool isWhole = bytes.size() >= kChunkOverhead && bigEndian(bytes) <= bytes.size() - kChunkOverhead;
+  if (!isWhole) return "cut short";
+  // A damaged type is no text to print.
+  const std::string_view type = bytes.substr(4, 4);
+  const bool isReadable =
+      std::ranges::all_of(type, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+  return "damaged: " + (isReadable ? "chunk " + std::string(type) : std::string("a chunk")) +
+         " fails its checksum";
 }
 
-std::optional<Size> sizeIn(const Chunk& header) {
-  if (header.type != "IHDR" || header.data.size() != kHeaderLength) return {};
-  const std::uint32_t width = bigEndian(header.data);
-  const std::uint32_t height = bigEndian(header.data.substr(4));
-  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return {};
-  return Size{static_cast<float>(width), static_cast<float>(height)};
+/// Why the chunks after the header are no whole picture, or nothing if they are.
+std::string faultAfterHeader(std::string_view bytes) {
+  bool hasPixels = false;
+  while (const auto chunk = takeChunk(bytes)) {
+    if (chunk->type == "IEND") return hasPixels ? "" : "no pixels in it";
+    hasPixels |= chunk->type == "IDAT";
+  }
+  return whyNoChunk(bytes);
+}
+
+std::string sizeText(std::uint32_t width, std::uint32_t height) {
+  return std::to_string(width) + " × " + std::to_string(height) + " px";
 }
 
 }  // namespace
 
-std::optional<Size> measurePng(const std::filesystem::path& file) {
+std::optional<Size> measurePng(const std::filesystem::path& file, std::string* whyNot) {
+  const auto refuse = [whyNot](std::string why) {
+    if (whyNot) *whyNot = std::move(why);
+    return std::nullopt;
+  };
+  std::error_code error;
+  if (!is_regular_file(file, error)) return refuse("no such file");
   std::ostringstream contents;
   contents << std::ifstream(file, std::ios::binary).rdbuf();
   std::string_view bytes = contents.view();
-  if (!bytes.starts_with(kSignature)) return {};
+  if (!bytes.starts_with(kSignature)) return refuse("not a PNG file");
   bytes.remove_prefix(kSignature.size());
   const auto header = takeChunk(bytes);
-  return header && hasPixelsAndAnEnd(bytes) ? sizeIn(*header) : std::nullopt;
+  if (!header) return refuse(whyNoChunk(bytes));
+  if (header->type != "IHDR" || header->data.size() != kHeaderLength) return refuse("damaged: no header");
+  if (std::string fault = faultAfterHeader(bytes); !fault.empty()) return refuse(std::move(fault));
+  const std::uint32_t width = bigEndian(header->data);
+  const std::uint32_t height = bigEndian(header->data.substr(4));
+  if (width == 0 || height == 0) return refuse(sizeText(width, height));
+  if (width > kMaxSide || height > kMaxSide)
+    return refuse(sizeText(width, height) + ", more than " + std::to_string(kMaxSide) + " px a side");
+  return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
 }  // namespace engine

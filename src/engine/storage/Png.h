@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/core/Geometry.h"
 
 namespace engine {
 
-/// The size in pixels of a PNG file that is whole and undamaged, found without decoding it.
-std::optional<Size> measurePng(const std::filesystem::path& file);
+/// The size in pixels of a PNG file that is whole and undamaged, found without decoding it. A picture of more
+/// than 8192 pixels a side is refused too, since decoding it could take gigabytes. On failure `whyNot`, when
+/// given, says what is wrong with the file.
+std::optional<Size> measurePng(const std::filesystem::path& file, std::string* whyNot = nullptr);
 
 }  // namespace engine

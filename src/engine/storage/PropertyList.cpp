@@ -2,43 +2,58 @@
 
 #include <charconv>
 #include <pugixml.hpp>
+#include <string>
 
 namespace engine {
 namespace {
 
 constexpr int kMaxDepth = 64;
 
-PropertyList parse(pugi::xml_node element, int depth);
-
-PropertyList parseArray(pugi::xml_node array, int depth) {
-  PropertyList::Array items;
-  for (const pugi::xml_node element : array) {
-    if (element.type() != pugi::node_element) continue;
-    if (items.emplace_back(parse(element, depth)).isNull()) return {};
+/// Reads the values of one file, and remembers the first fault that it meets.
+class Parser {
+ public:
+  PropertyList parse(pugi::xml_node element, int depth) {
+    if (depth > kMaxDepth) return fail("nested more than " + std::to_string(kMaxDepth) + " deep");
+    const std::string kind = element.name();
+    if (kind == "dict") return parseDictionary(element, depth + 1);
+    if (kind == "array") return parseArray(element, depth + 1);
+    if (kind == "true" || kind == "false") return PropertyList(kind);
+    if (kind == "string" || kind == "integer" || kind == "real") return PropertyList(element.child_value());
+    return fail(kind.empty() ? "a value is missing" : "<" + kind + "> is no value");
   }
-  return PropertyList(std::move(items));
-}
 
-PropertyList parseDictionary(pugi::xml_node dictionary, int depth) {
-  PropertyList::Dictionary entries;
-  for (pugi::xml_node key = dictionary.first_child(); key; key = key.next_sibling().next_sibling()) {
-    if (key.type() != pugi::node_element) continue;
-    PropertyList value = parse(key.next_sibling(), depth);
-    if (std::string_view(key.name()) != "key" || value.isNull()) return {};
-    entries.insert_or_assign(key.child_value(), std::move(value));
+  const std::string& fault() const { return fault_; }
+
+ private:
+  PropertyList parseArray(pugi::xml_node array, int depth) {
+    PropertyList::Array items;
+    for (const pugi::xml_node element : array) {
+      if (element.type() != pugi::node_element) continue;
+      if (items.emplace_back(parse(element, depth)).isNull()) return {};
+    }
+    return PropertyList(std::move(items));
   }
-  return PropertyList(std::move(entries));
-}
 
-PropertyList parse(pugi::xml_node element, int depth) {
-  if (depth > kMaxDepth) return {};
-  const std::string kind = element.name();
-  if (kind == "dict") return parseDictionary(element, depth + 1);
-  if (kind == "array") return parseArray(element, depth + 1);
-  if (kind == "true" || kind == "false") return PropertyList(kind);
-  if (kind == "string" || kind == "integer" || kind == "real") return PropertyList(element.child_value());
-  return {};
-}
+  PropertyList parseDictionary(pugi::xml_node dictionary, int depth) {
+    PropertyList::Dictionary entries;
+    for (pugi::xml_node key = dictionary.first_child(); key; key = key.next_sibling().next_sibling()) {
+      if (key.type() != pugi::node_element) continue;
+      if (std::string_view(key.name()) != "key")
+        return fail("<" + std::string(key.name()) + "> stands where a key should");
+      PropertyList value = parse(key.next_sibling(), depth);
+      if (value.isNull()) return {};
+      entries.insert_or_assign(key.child_value(), std::move(value));
+    }
+    return PropertyList(std::move(entries));
+  }
+
+  PropertyList fail(std::string why) {
+    if (fault_.empty()) fault_ = std::move(why);
+    return {};
+  }
+
+  std::string fault_;
+};
 
 template <class T, class Variant>
 const T& valueOrEmpty(const Variant& variant) {
@@ -56,13 +71,25 @@ Number toNumber(const std::string& text) {
 
 }  // namespace
 
-PropertyList PropertyList::load(const std::filesystem::path& file) {
+PropertyList PropertyList::load(const std::filesystem::path& file, std::string* whyNot) {
+  const auto fail = [whyNot](std::string why) {
+    if (whyNot) *whyNot = std::move(why);
+    return PropertyList();
+  };
   std::error_code error;
-  if (!is_regular_file(file, error)) return {};
+  if (!is_regular_file(file, error)) return fail("no such file");
   pugi::xml_document document;
   // A string may be nothing but blanks.
-  if (!document.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single)) return {};
-  return parse(document.child("plist").first_child(), 0);
+  const auto parsed = document.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  if (!parsed) {
+    return fail(std::string("not XML: ") + parsed.description() + " at byte " +
+                std::to_string(parsed.offset));
+  }
+  const pugi::xml_node root = document.child("plist");
+  if (!root) return fail("no property list in it");
+  Parser parser;
+  PropertyList list = parser.parse(root.first_child(), 0);
+  return list.isNull() ? fail(parser.fault()) : list;
 }
 
 const PropertyList& PropertyList::operator[](std::string_view key) const {

@@ -16,8 +16,8 @@ class PropertyList {
   using Array = std::vector<PropertyList>;
   using Dictionary = std::map<std::string, PropertyList, std::less<>>;
 
-  /// Null if the file is absent or malformed.
-  static PropertyList load(const std::filesystem::path& file);
+  /// Null if the file is absent or malformed, and then `whyNot`, when given, says what is wrong with it.
+  static PropertyList load(const std::filesystem::path& file, std::string* whyNot = nullptr);
 
   PropertyList() = default;
   explicit PropertyList(std::string text) : value_(std::move(text)) {}

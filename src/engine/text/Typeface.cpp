@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -35,6 +36,13 @@ GlyphBitmap copyOf(const FT_GlyphSlotRec& slot) {
   return bitmap;
 }
 
+std::string whyNoFace(FT_Error error) {
+  if (error == FT_Err_Unknown_File_Format) return "not a font file";
+  // FreeType reads a short file's first tables past its end.
+  if (error >= FT_Err_Invalid_Stream_Seek && error <= FT_Err_Invalid_Frame_Read) return "cut short";
+  return "damaged: FreeType error " + std::to_string(error);
+}
+
 }  // namespace
 
 /// FreeType, reading through a stream. Left to itself it maps the file, and a few hundred scattered glyphs
@@ -49,13 +57,15 @@ class Typeface::Outlines {
     FT_Open_Args arguments{};
     arguments.flags = FT_OPEN_STREAM;
     arguments.stream = &stream_;
-    if (!error && FT_Init_FreeType(&library_) == 0) FT_Open_Face(library_, &arguments, 0, &face_);
+    if (!error && FT_Init_FreeType(&library_) == 0) error_ = FT_Open_Face(library_, &arguments, 0, &face_);
   }
   Outlines(const Outlines&) = delete;
   Outlines& operator=(const Outlines&) = delete;
   ~Outlines() { FT_Done_FreeType(library_); }
 
   FT_Face face() const { return face_; }
+  /// FreeType's code for why there is no face.
+  FT_Error error() const { return error_; }
 
  private:
   static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* into,
@@ -70,6 +80,7 @@ class Typeface::Outlines {
   FT_StreamRec stream_{};
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
+  FT_Error error_ = 0;
 };
 
 /// HarfBuzz, because FreeType cannot read the table in which OpenType fonts keep their kerning.
@@ -104,10 +115,18 @@ class Typeface::Shaper {
   Owned<hb_buffer_t> buffer_{hb_buffer_create(), hb_buffer_destroy};
 };
 
-std::shared_ptr<Typeface> Typeface::load(const std::filesystem::path& file) {
+std::shared_ptr<Typeface> Typeface::load(const std::filesystem::path& file, std::string* whyNot) {
+  const auto fail = [whyNot](std::string why) {
+    if (whyNot) *whyNot = std::move(why);
+    return nullptr;
+  };
+  std::error_code error;
+  if (!is_regular_file(file, error)) return fail("no such file");
   auto typeface = std::make_shared<Typeface>(file);
   FT_Face face = typeface->outlines_->face();
-  return face && FT_IS_SCALABLE(face) ? typeface : nullptr;
+  if (!face) return fail(whyNoFace(typeface->outlines_->error()));
+  if (!FT_IS_SCALABLE(face)) return fail("a font of bitmaps only");
+  return typeface;
 }
 
 Typeface::Typeface(const std::filesystem::path& file)

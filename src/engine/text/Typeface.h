@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +27,8 @@ class Typeface {
     float advance = 0;
   };
 
-  /// Null if the file is no scalable font.
-  static std::shared_ptr<Typeface> load(const std::filesystem::path& file);
+  /// Null if the file is no scalable font, and then `whyNot`, when given, says why.
+  static std::shared_ptr<Typeface> load(const std::filesystem::path& file, std::string* whyNot = nullptr);
   explicit Typeface(const std::filesystem::path& file);
   ~Typeface();
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/storage/Assets.h"
@@ -48,8 +49,7 @@ bool isThickTriangle(b2Vec2 a, b2Vec2 b, b2Vec2 c) {
   return std::abs(b2Cross(b - a, c - a)) > kMinThickness * longestSide;
 }
 
-bool isUsablePolygon(const std::vector<b2Vec2>& corners) {
-  if (corners.size() > b2_maxPolygonVertices || !std::ranges::all_of(corners, isInReach)) return false;
+bool isThick(const std::vector<b2Vec2>& corners) {
   for (const b2Vec2 b : corners) {
     for (const b2Vec2 c : corners) {
       if (isThickTriangle(corners.front(), b, c)) return true;
@@ -58,12 +58,43 @@ bool isUsablePolygon(const std::vector<b2Vec2>& corners) {
   return false;
 }
 
-Shapes readPolygons(const PropertyList& polygons, float ratio) {
+/// Why Box2D could not use the polygon, or nothing.
+std::string faultIn(const std::vector<b2Vec2>& corners) {
+  if (corners.size() > b2_maxPolygonVertices) {
+    return "has " + std::to_string(corners.size()) + " corners, more than " +
+           std::to_string(b2_maxPolygonVertices);
+  }
+  if (!std::ranges::all_of(corners, isInReach)) return "has a corner that is no point or lies too far out";
+  if (!isThick(corners)) return "is flat";
+  return {};
+}
+
+/// The first thing in a body that cannot be used, as its file should say it.
+class Faults {
+ public:
+  explicit Faults(std::string_view body) : body_(body) {}
+
+  void note(const std::string& what) {
+    if (first_.empty()) first_ = "body \"" + body_ + "\": " + what;
+  }
+  const std::string& first() const { return first_; }
+
+ private:
+  std::string body_;
+  std::string first_;
+};
+
+Shapes readPolygons(const PropertyList& polygons, float ratio, Faults& faults) {
   Shapes shapes;
+  int count = 0;
   for (const PropertyList& polygon : polygons.items()) {
+    ++count;
     std::vector<b2Vec2> corners;
     for (const PropertyList& corner : polygon.items()) corners.push_back(readPoint(corner, ratio));
-    if (!isUsablePolygon(corners)) continue;
+    if (const std::string fault = faultIn(corners); !fault.empty()) {
+      faults.note("polygon " + std::to_string(count) + " " + fault);
+      continue;
+    }
     const auto shape = std::make_shared<b2PolygonShape>();
     shape->Set(corners.data(), static_cast<int>(corners.size()));
     shapes.push_back(shape);
@@ -71,19 +102,22 @@ Shapes readPolygons(const PropertyList& polygons, float ratio) {
   return shapes;
 }
 
-Shapes readCircle(const PropertyList& circle, float ratio) {
+Shapes readCircle(const PropertyList& circle, float ratio, Faults& faults) {
   const auto shape = std::make_shared<b2CircleShape>();
   shape->m_p = readPoint(circle["position"], ratio);
   shape->m_radius = circle["radius"].toFloat() / ratio;
-  const bool isUsable = isInReach(shape->m_p) && shape->m_radius > 0 && shape->m_radius < kMaxReach;
-  return isUsable ? Shapes{shape} : Shapes{};
+  if (!isInReach(shape->m_p)) faults.note("circle centre is no point or lies too far out");
+  const bool hasRadius = shape->m_radius > 0 && shape->m_radius < kMaxReach;
+  if (!hasRadius) faults.note("circle radius \"" + circle["radius"].text() + "\" is out of range");
+  return isInReach(shape->m_p) && hasRadius ? Shapes{shape} : Shapes{};
 }
 
-Shapes readShapes(const PropertyList& fixture, float ratio) {
+Shapes readShapes(const PropertyList& fixture, float ratio, Faults& faults) {
   if (!(ratio > 0)) return {};
   const std::string& type = fixture["fixture_type"].text();
-  if (type == "POLYGON") return readPolygons(fixture["polygons"], ratio);
-  if (type == "CIRCLE") return readCircle(fixture["circle"], ratio);
+  if (type == "POLYGON") return readPolygons(fixture["polygons"], ratio, faults);
+  if (type == "CIRCLE") return readCircle(fixture["circle"], ratio, faults);
+  faults.note("fixture type \"" + type + "\" is neither POLYGON nor CIRCLE");
   return {};
 }
 
@@ -106,6 +140,20 @@ b2FixtureDef readDefinition(const PropertyList& fixture) {
   return definition;
 }
 
+/// Box2D takes any number for a material, but one that is not finite spreads to the position of every body
+/// that touches it, and so does a negative friction, whose square root it takes when two fixtures meet.
+bool hasUsableMaterial(const PropertyList& fixture, Faults& faults) {
+  const auto check = [&](std::string_view key, bool mayBeNegative) {
+    const float number = fixture[key].toFloat();
+    const bool isUsable = std::isfinite(number) && (mayBeNegative || number >= 0);
+    if (!isUsable) faults.note(std::string(key) + " " + fixture[key].text());
+    return isUsable;
+  };
+  const bool hasFriction = check("friction", false);
+  const bool hasDensity = check("density", true);
+  return check("restitution", true) && hasFriction && hasDensity;
+}
+
 }  // namespace
 
 struct GB2ShapeCache::BodyRecord {
@@ -120,14 +168,20 @@ GB2ShapeCache* GB2ShapeCache::sharedGB2ShapeCache() {
 
 void GB2ShapeCache::addShapesWithFile(std::string_view file) {
   const PropertyList list = assets().propertyList(file);
-  const float ratio = list["metadata"]["ptm_ratio"].toFloat();
+  const PropertyList& ratioText = list["metadata"]["ptm_ratio"];
+  const float ratio = ratioText.toFloat();
+  if (!list["bodies"].entries().empty() && !(ratio > 0))
+    assets().noteFailure(file, "ptm_ratio \"" + ratioText.text() + "\" is not above 0");
   for (const auto& [name, body] : list["bodies"].entries()) {
     const auto record = std::make_shared<BodyRecord>();
     record->anchorPoint = readPoint(body["anchorpoint"], 1);
+    Faults faults(name);
     for (const PropertyList& fixture : body["fixtures"].items()) {
-      record->fixtures.push_back(
-          {readDefinition(fixture), readShapes(fixture, ratio), fixture["id"].toInt()});
+      Shapes shapes = readShapes(fixture, ratio, faults);
+      if (!hasUsableMaterial(fixture, faults)) continue;
+      record->fixtures.push_back({readDefinition(fixture), std::move(shapes), fixture["id"].toInt()});
     }
+    if (!faults.first().empty()) assets().noteFailure(file, faults.first());
     shapes_[name] = record;
   }
 }

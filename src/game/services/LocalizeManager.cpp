@@ -25,6 +25,8 @@ LocalizeManager* LocalizeManager::sharedInstance() {
 void LocalizeManager::initLoad() {
   if (tryTable(settings().getString(keys::kChosenLanguageFile))) return;
   localizeDictionary_ = assets().propertyList(deviceTableFile());
+  if (!localizeDictionary_.isNull() && !localizeDictionary_.isDictionary())
+    assets().noteFailure(deviceTableFile(), "its texts are not in a dictionary");
 }
 
 void LocalizeManager::i18nFileChossedInMangager(std::string_view path) {

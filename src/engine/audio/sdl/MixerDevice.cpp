@@ -11,7 +11,9 @@
 #include <map>
 #include <mutex>
 #include <span>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/Glide.h"
@@ -119,6 +121,16 @@ Uint8 share(float fraction, int whole) {
   return static_cast<Uint8>(std::clamp(fraction, 0.f, 1.f) * whole);
 }
 
+bool isFile(const fs::path& file) {
+  std::error_code error;
+  return fs::is_regular_file(file, error);
+}
+
+/// Right after SDL_mixer has failed on `file`, on the same thread, which is where it keeps its error.
+std::string whyNotLoaded(const fs::path& file) {
+  return isFile(file) ? Mix_GetError() : "no such file";
+}
+
 bool isShortSound(const fs::path& file) {
   std::error_code error;
   return file.extension() == ".mp3" && fs::file_size(file, error) <= kLargestEffectBytes;
@@ -129,10 +141,10 @@ class OpenMixer final : public AudioDevice {
  public:
   explicit OpenMixer(std::unique_ptr<Output> output) : output_(std::move(output)) {}
 
-  bool preloadEffect(const fs::path& file) override { return effect(file) != nullptr; }
+  bool preloadEffect(const fs::path& file) override { return effectOrFailure(file) != nullptr; }
 
   bool playEffect(const fs::path& file, const EffectOptions& options) override {
-    Mix_Chunk* chunk = effect(file);
+    Mix_Chunk* chunk = effectOrFailure(file);
     if (!chunk) return false;
     const int channel = Mix_GroupAvailable(kAnyChannel);
     if (channel < 0) return true;  // One more would not be heard in that din.
@@ -147,8 +159,12 @@ class OpenMixer final : public AudioDevice {
   bool playMusic(const fs::path& file, bool loop) override {
     output_->cutOff(haltMusic);  // Freeing the music would stop it too, but with a click.
     music_.reset(Mix_LoadMUS(file.c_str()));
-    return music_ && Mix_PlayMusic(music_.get(), loop ? kForever : 1) == 0;
+    if (music_ && Mix_PlayMusic(music_.get(), loop ? kForever : 1) == 0) return true;
+    failures_.push_back({file, whyNotLoaded(file)});
+    return false;
   }
+
+  std::vector<Failure> takeFailures() override { return std::exchange(failures_, {}); }
 
   void stopMusic() override {
     output_->cutOff(haltMusic);
@@ -165,29 +181,39 @@ class OpenMixer final : public AudioDevice {
   }
 
  private:
+  struct Decoded {
+    Effect effect;
+    std::string whyNot;
+  };
+
   /// Null for a file that does not decode; that is remembered too.
-  Mix_Chunk* effect(const fs::path& file) {
+  const Decoded& effect(const fs::path& file) {
     std::unique_lock lock(mutex_);
-    if (const auto known = effects_.find(file); known != effects_.end()) return known->second.get();
+    if (const auto known = effects_.find(file); known != effects_.end()) return known->second;
     lock.unlock();
     // The stream is closed here: SDL_mixer 2.6 forgets to for a file too short to tell its kind.
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-    Effect decoded(stream ? Mix_LoadWAV_RW(stream, 0) : nullptr);
+    Decoded decoded{Effect(stream ? Mix_LoadWAV_RW(stream, 0) : nullptr), {}};
+    if (!decoded.effect) decoded.whyNot = whyNotLoaded(file);
     if (stream) SDL_RWclose(stream);
     lock.lock();
-    return effects_.try_emplace(file, std::move(decoded)).first->second.get();
+    return effects_.try_emplace(file, std::move(decoded)).first->second;
+  }
+
+  /// For the game's calls, and not for the decoding ahead, which goes on beside them: the failures are read
+  /// on the game's thread once the device is open.
+  Mix_Chunk* effectOrFailure(const fs::path& file) {
+    const Decoded& decoded = effect(file);
+    if (!decoded.effect) failures_.push_back({file, decoded.whyNot});
+    return decoded.effect.get();
   }
 
   std::unique_ptr<Output> output_;
   Music music_;
   std::mutex mutex_;
-  std::map<fs::path, Effect> effects_;
+  std::map<fs::path, Decoded> effects_;
+  std::vector<Failure> failures_;
 };
-
-bool isFile(const fs::path& file) {
-  std::error_code error;
-  return fs::is_regular_file(file, error);
-}
 
 /// Takes the game's calls at once, and opens the device on a thread of its own. The calls that come before
 /// it is open are kept, in order, and played on that thread as soon as it is; what a later call undoes is
@@ -232,6 +258,12 @@ class BackgroundMixer final : public MixerDevice {
 
   void stopMusic() override {
     if (!waits(Kind::Music, [](AudioDevice& device) { device.stopMusic(); })) device_->stopMusic();
+  }
+
+  /// Those of the calls that waited come once the device is open.
+  std::vector<Failure> takeFailures() override {
+    if (isOpening()) return {};
+    return device_->takeFailures();
   }
 
  private:

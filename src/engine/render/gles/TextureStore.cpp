@@ -94,8 +94,9 @@ const TextureStore::Picture& TextureStore::picture(const Texture& texture, int d
 }
 
 TextureStore::Picture TextureStore::loadPicture(const Texture& texture, int density) {
+  const bool isAtHand = density == 1 || texture.hasDenseCopy();
   std::optional<Image> image =
-      fitsTheGpu(texture, density) ? Image::load(texture.file(density)) : std::nullopt;
+      isAtHand && fitsTheGpu(texture, density) ? Image::load(texture.file(density)) : std::nullopt;
   if (!image) return density > 1 ? picture(texture, 1) : Picture{};
   const float texelsPerPoint = static_cast<float>(image->width()) / texture.size().width;
   image = withBorder(*image);

@@ -48,7 +48,7 @@ class TextureStore {
   void preload(Texture& texture);
   void finishPreloading();
 
-  /// Falls back on the plain copy of a picture whose dense one is missing, or too large for the GPU.
+  /// Falls back on the plain copy of a picture whose dense one is missing, refused, or too large for the GPU.
   const Picture& picture(const Texture& texture, int density);
   const Letter& letter(Typeface& typeface, unsigned glyph, float pixelSize, int phase);
   /// `wanted` if it is a shared page, and another one if not.
