@@ -21,6 +21,7 @@
 #include "host/desktop/Window.h"
 #include "support/Printers.h"
 #include "support/TempFolder.h"
+#include "support/WithoutPowerToReadAll.h"
 
 namespace desktop {
 namespace {
@@ -273,6 +274,33 @@ TEST_F(WindowTest, SettingsThatCannotBeReadAreLeftAloneAndTheReasonIsGiven) {
                                  ": it is not a file; this launch plays on defaults and saves nothing\n"));
   EXPECT_EQ(game.terminate(), 0);
   EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST_F(WindowTest, SettingsThatCannotBeWrittenAreKeptAndTheReasonIsGiven) {
+  Settings veteran = saved();
+  veteran.setString("state", "old");
+  veteran.flush();
+  ASSERT_TRUE(veteran.awaitFlush());
+  const std::filesystem::path file = folder / "tumblewick/settings.xml";
+  std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  Process game([this] {
+    if (!std::freopen((folder / "stderr").c_str(), "w", stderr)) return;
+    const WithoutPowerToReadAll guard;
+    board()();
+  });
+  ASSERT_TRUE(turns(kWhite, 50, 50));
+  xdotool("search --name ^Board$ windowunmap");
+  const auto hasTold = [&] {
+    const std::string told = contentsOf(folder / "stderr");
+    return (told.find("cannot write") != std::string::npos && told.ends_with('\n')) || game.hasEnded();
+  };
+  EXPECT_TRUE(eventually(hasTold));
+  EXPECT_THAT(contentsOf(folder / "stderr"),
+              testing::HasSubstr("tumblewick: cannot write " + file.string() +
+                                 ": Permission denied; play goes on, and each save tries again\n"));
+  EXPECT_EQ(game.terminate(), 0);
+  EXPECT_EQ(saved().getString("state"), "old");
 }
 
 TEST_F(WindowTest, TheGameItselfShowsUpTakesAClickAndSaves) {

@@ -2,10 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <set>
 
 #include "support/TempFolder.h"
+#include "support/WithoutPowerToReadAll.h"
 
 namespace engine {
 namespace {
@@ -23,24 +22,6 @@ bool saved(Settings& store) {
   store.flush();
   return store.awaitFlush();
 }
-
-/// Root may read any file; while this lives, the calling thread may not, and the permissions count.
-class WithoutPowerToReadAll {
- public:
-  WithoutPowerToReadAll() {
-    ::syscall(SYS_capget, &header_, saved_);
-    __user_cap_data_struct lessened[2] = {saved_[0], saved_[1]};
-    lessened[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
-    ::syscall(SYS_capset, &header_, lessened);
-  }
-  WithoutPowerToReadAll(const WithoutPowerToReadAll&) = delete;
-  WithoutPowerToReadAll& operator=(const WithoutPowerToReadAll&) = delete;
-  ~WithoutPowerToReadAll() { ::syscall(SYS_capset, &header_, saved_); }
-
- private:
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[2]{};
-};
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
   std::set<std::string> names;
@@ -205,6 +186,32 @@ TEST_F(SettingsTest, AFolderThatCannotBeWrittenLosesNothingUntilTheEnd) {
   std::filesystem::remove(obstacle);
   EXPECT_TRUE(saved(store));
   EXPECT_EQ(Settings(obstacle / "settings.xml").getInt("stage"), 5);
+}
+
+TEST_F(SettingsTest, AFolderThatHasBecomeReadOnlySaysSoOnceAndEverySaveTriesAgain) {
+  save("stage", 5);
+  std::vector<std::string> complaints;
+  Settings store(file, [&](const std::string& why) { complaints.push_back(why); });
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  {
+    const WithoutPowerToReadAll guard;
+    for (const int stage : {6, 7}) {
+      store.setInt("stage", stage);
+      EXPECT_FALSE(saved(store));
+    }
+  }
+  EXPECT_EQ(complaints,
+            std::vector<std::string>{"cannot write " + file.string() +
+                                     ": Permission denied; play goes on, and each save tries again"});
+  EXPECT_EQ(Settings(file).getInt("stage"), 5);
+  EXPECT_EQ(store.getInt("stage"), 7);
+
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_TRUE(saved(store));
+  EXPECT_EQ(Settings(file).getInt("stage"), 7);
+  EXPECT_EQ(complaints.size(), 1);
 }
 
 TEST_F(SettingsTest, AKillOrAFullDiskInTheMiddleOfSavingLeavesTheOldContents) {

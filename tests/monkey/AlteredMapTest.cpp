@@ -21,6 +21,19 @@ constexpr int kWalkthroughFrames = 40 * kSecond;
 constexpr int kMonkeyFrames = 4 * kSecond;
 constexpr std::string_view kGround = "Platform";
 
+/// Leaves `size` × `size` tiles of every layer, from the map's bottom-left corner.
+void keepBottomLeftCorner(pugi::xml_document& map, int size) {
+  const pugi::xml_node root = map.child("map");
+  for (const pugi::xml_node layer : root.children("layer")) {
+    Cells cells = readCells(layer);
+    cells.erase(cells.begin(), cells.end() - std::min<std::ptrdiff_t>(size, std::ssize(cells)));
+    for (std::vector<int>& row : cells) row.resize(size);
+    writeCells(layer, cells);
+  }
+  root.attribute("width") = size;
+  root.attribute("height") = size;
+}
+
 /// What a careless modder does to a map.
 struct Alteration {
   std::string name;
@@ -103,6 +116,8 @@ const Alteration kAlterations[] = {
          root.attribute("height") = cells.size();
        }
      }},
+    {"OneTile", [](pugi::xml_document& map, Dice&) { keepBottomLeftCorner(map, 1); }},
+    {"ThreeByThree", [](pugi::xml_document& map, Dice&) { keepBottomLeftCorner(map, 3); }},
 };
 
 std::string mapOf(StageIndex stage) {

@@ -1,11 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 
 #include "engine/storage/Assets.h"
 #include "game/frontend/StartupScene.h"
+#include "game/services/LocalizeManager.h"
+#include "support/MapEdits.h"
 #include "support/StagePilot.h"
 #include "support/TempFolder.h"
+#include "walkthroughs/FrontEnd.h"
 
 namespace game {
 namespace {
@@ -59,6 +62,92 @@ TEST_P(DamagedAssets, CrashNoScene) {
 
 INSTANTIATE_TEST_SUITE_P(All, DamagedAssets, testing::Values("png", "plist", "tmx", "otf"),
                          [](const auto& row) { return row.param; });
+
+using testing::ElementsAre;
+
+/// The player who has pressed start before, and unlocked all of chapter 1.
+const std::vector<PilotOptions::Setting> kRegular{{keys::kTitleWasReached, true},
+                                                  {keys::kStartWasPressed, true},
+                                                  {keys::kUnlockedChapter, 1},
+                                                  {keys::kUnlockedStage, 6}};
+
+/// The assets, with one map cut short.
+class DamagedMap : public testing::Test {
+ protected:
+  PilotOptions damaging(std::string_view map, std::vector<PilotOptions::Setting> settings = {}) const {
+    layOutAssetsWithCutMap(folder.path(), map, 3000);
+    return {.settings = std::move(settings), .assetFolder = folder.path()};
+  }
+
+  static bool isTold(const Pilot& pilot) {
+    return Pilot::isOnScreen(pilot.label(localized("DAMAGED_FILES")));
+  }
+
+  /// The player reads it, and goes on.
+  static void dismiss(Pilot& pilot) {
+    pilot.until([&] { return isTold(pilot); });
+    front_end::tapText(pilot, "OK");
+    EXPECT_FALSE(isTold(pilot));
+  }
+
+  const TempFolder folder;
+};
+
+TEST_F(DamagedMap, TheChoiceOfDifficultyEndsOnStageSelectWhenStage1_1CannotOpen) {
+  StagePilot pilot(damaging("TMX_1_1.tmx", {{keys::kTitleWasReached, true}}));
+  front_end::pressStart(pilot);
+  front_end::tapText(pilot, "DIFFICULTY_EASY");
+  pilot.until([&] { return pilot.scene<StartupScene>(); }, 20);
+  EXPECT_EQ(pilot.sound.music, "Audio_bgm_into_the_castle.mp3");
+  dismiss(pilot);
+  front_end::turnToPage(pilot, 1);
+  EXPECT_TRUE(pilot.java.levelsStarted.empty());
+  EXPECT_THAT(assets().takeMissing(), ElementsAre("TMX_1_1.tmx"));
+}
+
+TEST_F(DamagedMap, NextOnAWinScreenEndsOnStageSelectWhenTheNextStageCannotOpen) {
+  StagePilot pilot({2, 1}, damaging("TMX_2_2.tmx"));
+  pilot.stageScene()->gotoWin();
+  pilot.seconds(1);
+  pilot.press(Key::Space);
+  pilot.until([&] { return pilot.scene<StartupScene>(); });
+  dismiss(pilot);
+  front_end::turnToPage(pilot, 2);
+  EXPECT_EQ(StageMap::furthestUnlockedStage(), (StageIndex{2, 2}));
+  EXPECT_THAT(pilot.java.levelsStarted, ElementsAre("Level_2_1"));
+  EXPECT_THAT(assets().takeMissing(), ElementsAre("TMX_2_2.tmx"));
+}
+
+TEST_F(DamagedMap, StageSelectStaysAndSaysSo) {
+  StagePilot pilot(damaging("TMX_1_2.tmx", kRegular));
+  StageMap::gotoStartup(StartupMode::StageSelect);
+  front_end::turnToPage(pilot, 1);
+  const Weak<Scene> title = pilot.scene();
+  pilot.tap(front_end::stageBox(pilot, {1, 2}));
+  pilot.frames();
+  EXPECT_EQ(pilot.scene(), title);
+  ASSERT_TRUE(isTold(pilot));
+  pilot.press(Key::Back);  // Closes the dialog alone.
+  EXPECT_FALSE(isTold(pilot));
+  front_end::selectStage(pilot, {1, 1});
+  EXPECT_THAT(pilot.java.levelsStarted, ElementsAre("Level_1_1"));
+  EXPECT_THAT(assets().takeMissing(), ElementsAre("TMX_1_2.tmx"));
+}
+
+TEST_F(DamagedMap, TheTitleWithoutItsLawnWorksAndSaysSoOnce) {
+  StagePilot pilot(damaging("TMX_startup.tmx", kRegular));
+  pilot.until([&] { return pilot.scene<StartupScene>(); });
+  EXPECT_TRUE(pilot.picture("Pipe_low.png"));
+  EXPECT_TRUE(pilot.picture("Cloud_0.png"));
+  dismiss(pilot);
+  front_end::pressStart(pilot);
+  front_end::turnToPage(pilot, 1);
+
+  StageMap::gotoStartup(StartupMode::StageSelect);
+  front_end::turnToPage(pilot, 1);
+  EXPECT_FALSE(isTold(pilot));
+  EXPECT_THAT(assets().takeMissing(), ElementsAre("TMX_startup.tmx"));
+}
 
 }  // namespace
 }  // namespace game

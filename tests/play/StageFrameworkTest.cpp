@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/storage/Assets.h"
+#include "game/frontend/StartupScene.h"
 #include "game/objects/PlayerFly.h"
 #include "game/overlays/DPadLayer.h"
 #include "game/overlays/OptionLayer.h"
@@ -335,11 +336,11 @@ TEST(StageCamera, KeepsToTheFarEdgesOfARoomThatIsSmallerThanTheScreen) {
   }
 }
 
-TEST_F(StageFramework, AStageWhoseMapDoesNotLoadIsNotOpened) {
-  const Weak<Scene> visit = pilot.scene();
+TEST_F(StageFramework, AStageWhoseMapDoesNotLoadIsNotOpenedAndThePlayerIsToldOnStageSelect) {
   StageMap::gotoStage(kWithoutMap.big, kWithoutMap.small);
   pilot.frames();
-  EXPECT_EQ(pilot.scene(), visit);
+  EXPECT_TRUE(pilot.scene<StartupScene>());
+  EXPECT_TRUE(Pilot::isOnScreen(pilot.label(localized("DAMAGED_FILES"))));
   EXPECT_THAT(pilot.java.levelsStarted, ElementsAre("Level_0_1"));
   EXPECT_THAT(assets().takeMissing(), ElementsAre("TMX_lost.tmx"));
 }

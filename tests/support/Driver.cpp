@@ -184,6 +184,12 @@ Node* Driver::picture(std::string_view file) const {
   return topmost(pictures(file));
 }
 
+const Node& Driver::requirePicture(std::string_view file, Caller caller) const {
+  const Node* found = picture(file);
+  if (!found) fail(fmt::format("there is no {}", file), caller);
+  return *found;
+}
+
 Label* Driver::label(std::string_view text) const {
   return topmost(findAll<Label>(
       [text](Label& label) { return label.text().find(text) != std::string::npos && label.isShown(); }));

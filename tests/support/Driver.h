@@ -95,6 +95,8 @@ class Driver {
   std::vector<Node*> pictures(std::string_view file) const;
   /// The topmost of `pictures`, one on the screen if there is any.
   Node* picture(std::string_view file) const;
+  /// The same, for a script that cannot go on without it.
+  const Node& requirePicture(std::string_view file, Caller caller = Caller::current()) const;
   /// The topmost label that is not hidden and whose text contains `text`, one on the screen if there is any.
   Label* label(std::string_view text) const;
   /// Whether `node` exists, is not hidden and has its middle on the screen.

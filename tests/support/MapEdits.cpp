@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "support/Driver.h"
@@ -41,16 +42,31 @@ void changeCells(pugi::xml_document& map, std::string_view layer, const std::fun
   writeCells(found, cells);
 }
 
-void layOutAssetsWithMap(const std::filesystem::path& folder, std::string_view file,
-                         const std::function<void(pugi::xml_document&)>& edit) {
+namespace {
+
+void layOutAssetsBut(const std::filesystem::path& folder, std::string_view file) {
   for (const std::filesystem::path& asset : std::filesystem::directory_iterator(engine::builtAssets())) {
     if (asset.filename() != file) std::filesystem::create_symlink(asset, folder / asset.filename());
   }
+}
+
+}  // namespace
+
+void layOutAssetsWithMap(const std::filesystem::path& folder, std::string_view file,
+                         const std::function<void(pugi::xml_document&)>& edit) {
+  layOutAssetsBut(folder, file);
   pugi::xml_document map;
   if (!map.load_file((engine::builtAssets() / file).c_str()))
     throw std::runtime_error(fmt::format("no map {}", file));
   edit(map);
   if (!map.save_file((folder / file).c_str())) throw std::runtime_error(fmt::format("cannot write {}", file));
+}
+
+void layOutAssetsWithCutMap(const std::filesystem::path& folder, std::string_view file, std::size_t bytes) {
+  layOutAssetsBut(folder, file);
+  std::string head(bytes, '\0');
+  std::ifstream(engine::builtAssets() / file, std::ios::binary).read(head.data(), std::ssize(head));
+  std::ofstream(folder / file, std::ios::binary) << head;
 }
 
 }  // namespace game

@@ -24,5 +24,7 @@ void changeCells(pugi::xml_document& map, std::string_view layer, const std::fun
 /// Fills `folder` with the built assets, but for the map `file`, which it writes after `edit` has changed it.
 void layOutAssetsWithMap(const std::filesystem::path& folder, std::string_view file,
                          const std::function<void(pugi::xml_document&)>& edit);
+/// The same, but the map is cut after its first `bytes`, as a download that broke off leaves it.
+void layOutAssetsWithCutMap(const std::filesystem::path& folder, std::string_view file, std::size_t bytes);
 
 }  // namespace game

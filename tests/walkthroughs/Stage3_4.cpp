@@ -32,13 +32,13 @@ const Walkthrough::Registration registration({3, 4}, play);
 
 void rideTheCloud(StagePilot& pilot) {
   pilot.awaitCurtain();
-  const Node* slime = pilot.picture("Slime_pray_laugh.png");
-  const Node* cloud = pilot.picture("Cloud_2_cute.png");
-  pilot.runLeftUntil(slime->x() + 100);
+  const Node& slime = pilot.requirePicture("Slime_pray_laugh.png");
+  const Node& cloud = pilot.requirePicture("Cloud_2_cute.png");
+  pilot.runLeftUntil(slime.x() + 100);
   pilot.jumpTo(40);
-  if (pilot.hero()->y() < cloud->y()) pilot.jumpTo(40);
-  const auto isOverTheSaws = [&] { return cloud->x() > 395; };
-  pilot.keepPaceWith(cloud, isOverTheSaws, 35);
+  if (pilot.hero()->y() < cloud.y()) pilot.jumpTo(40);
+  const auto isOverTheSaws = [&] { return cloud.x() > 395; };
+  pilot.keepPaceWith(&cloud, isOverTheSaws, 35);
   pilot.jumpTo(690);
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <pugixml.hpp>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -81,12 +82,20 @@ void print(const Values& values, std::FILE* stream) {
   document.save(writer, "  ");
 }
 
-bool writeAndSync(const Values& values, const fs::path& file) {
+/// The text of the last error: unlike `strerror`, it may be asked on any thread.
+std::string lastError() {
+  return std::system_category().message(errno);
+}
+
+/// Empty when it has worked; otherwise why not.
+std::string writeAndSync(const Values& values, const fs::path& file) {
   std::FILE* stream = std::fopen(file.c_str(), "w");
-  if (!stream) return false;
+  if (!stream) return lastError();
   print(values, stream);
-  const bool synced = std::fflush(stream) == 0 && !std::ferror(stream) && ::fsync(::fileno(stream)) == 0;
-  return std::fclose(stream) == 0 && synced;
+  std::string whyNot;
+  if (std::fflush(stream) != 0 || std::ferror(stream) || ::fsync(::fileno(stream)) != 0) whyNot = lastError();
+  if (std::fclose(stream) != 0 && whyNot.empty()) whyNot = lastError();
+  return whyNot;
 }
 
 /// Makes a rename in `folder` outlast a power cut.
@@ -141,17 +150,20 @@ void removeAbandonedDrafts(const fs::path& file) {
   }
 }
 
-bool replaceFile(const Values& values, const fs::path& store) {
+/// Empty when it has worked; otherwise why not.
+std::string replaceFile(const Values& values, const fs::path& store) {
   const fs::path file = throughLinks(store);
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   const fs::path draft = draftOf(file, ::getpid());
-  if (!writeAndSync(values, draft) || std::rename(draft.c_str(), file.c_str()) != 0) {
+  std::string whyNot = writeAndSync(values, draft);
+  if (whyNot.empty() && std::rename(draft.c_str(), file.c_str()) != 0) whyNot = lastError();
+  if (!whyNot.empty()) {
     fs::remove(draft, error);
-    return false;
+    return whyNot;
   }
   syncFolder(file.parent_path());
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -159,12 +171,17 @@ bool replaceFile(const Values& values, const fs::path& store) {
 /// Writes one copy of the store after another, each on a thread that waits for the one before.
 class Settings::Writer {
  public:
-  explicit Writer(fs::path file) : file_(std::move(file)) {}
+  Writer(fs::path file, Complaint complain) : file_(std::move(file)), complain_(std::move(complain)) {}
 
   void write(Values values) {
     last_ = std::jthread([this, values = std::move(values), previous = std::move(last_)]() mutable {
       if (previous.joinable()) previous.join();
-      failed_ = !replaceFile(values, file_);
+      const std::string whyNot = replaceFile(values, file_);
+      failed_ = !whyNot.empty();
+      if (failed_ && complain_ && !std::exchange(hasComplained_, true)) {
+        complain_("cannot write " + file_.string() + ": " + whyNot +
+                  "; play goes on, and each save tries again");
+      }
     });
   }
   bool finish() {
@@ -175,13 +192,15 @@ class Settings::Writer {
 
  private:
   const fs::path file_;
+  const Complaint complain_;
   std::atomic<bool> failed_ = false;
-  std::jthread last_;  // Last, so that it has finished before the rest goes.
+  bool hasComplained_ = false;  // Only the writing threads see it, one after another.
+  std::jthread last_;           // Last, so that it has finished before the rest goes.
 };
 
 Settings::Settings() = default;
 
-Settings::Settings(fs::path file) {
+Settings::Settings(fs::path file, Complaint complain) {
   const fs::path real = throughLinks(file);
   removeAbandonedDrafts(real);
   Found found = read(file);
@@ -200,7 +219,7 @@ Settings::Settings(fs::path file) {
     case Found::Nothing:
       break;
   }
-  writer_ = std::make_unique<Writer>(std::move(file));
+  writer_ = std::make_unique<Writer>(std::move(file), std::move(complain));
 }
 
 Settings::~Settings() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,11 +12,15 @@ namespace engine {
 /// The key-value store that outlives a launch.
 class Settings {
  public:
+  /// Why a save has not reached the file, in one line.
+  using Complaint = std::function<void(const std::string& why)>;
+
   /// A store in memory only.
   Settings();
   /// A damaged file is set aside, never overwritten, and the store starts empty. One that cannot be read is
-  /// left as it is: the store starts empty and stays in memory, and `problem` says why.
-  explicit Settings(std::filesystem::path file);
+  /// left as it is: the store starts empty and stays in memory, and `problem` says why. The first save that
+  /// fails is told to `complain`, on the thread that saves; later ones are not.
+  explicit Settings(std::filesystem::path file, Complaint complain = {});
   /// Waits for the last `flush`.
   ~Settings();
 

@@ -4,6 +4,7 @@
 #include "engine/scene/TileMap.h"
 #include "game/frontend/AboutLayer.h"
 #include "game/frontend/AchieveLayer.h"
+#include "game/frontend/DamagedFilesLayer.h"
 #include "game/frontend/RateUsLayer.h"
 #include "game/frontend/StageSelectLayer.h"
 #include "game/frontend/title/CornerButtons.h"
@@ -20,7 +21,7 @@
 namespace game {
 namespace {
 
-enum Z { kPaperZ = 1, kMapZ = 10, kCloudZ, kMenuZ = 30, kShowZ = 34, kPanelZ = 100, kDialogZ };
+enum Z { kPaperZ = 1, kMapZ = 10, kCloudZ, kMenuZ = 30, kShowZ = 34, kPanelZ = 100, kDialogZ, kWarningZ };
 
 void remember(std::string_view key) {
   UserDefaultManager::setBoolForKey(key, true);
@@ -73,13 +74,12 @@ void StartupScene::initBKG() {
 }
 
 void StartupScene::initMap() {
-  auto* map = TileMap::create("TMX_startup.tmx");
-  if (!map) return;
-  map->setX((width() - map->width()) / 2);
-  addChild(map, kMapZ);
-  const Span screen[] = {{0, width()}};
-  for (const auto& [picture, tile] : kLawnProps) {
-    plantUncut(GameObject::create(picture, this, kMapZ), {map->x() + tile * kTile, kLawnTop}, screen);
+  if (auto* map = TileMap::create("TMX_startup.tmx")) {
+    addLawn(map);
+  } else {
+    // Once a launch, or every return to the title would say it again.
+    static PerLaunch<bool> isTold;
+    if (!std::exchange(*isTold, true)) tellFilesAreDamaged();
   }
 
   auto* pipe = GameObject::create("Pipe_low.png", this, kMapZ);
@@ -89,6 +89,15 @@ void StartupScene::initMap() {
   addCloud(0, {0, 305});
   addCloud(MiscUtil::getRandom(1, 2), {225, 260});
   addCloud(MiscUtil::getRandom(2, 3), {660, 300});
+}
+
+void StartupScene::addLawn(TileMap* map) {
+  map->setX((width() - map->width()) / 2);
+  addChild(map, kMapZ);
+  const Span screen[] = {{0, width()}};
+  for (const auto& [picture, tile] : kLawnProps) {
+    plantUncut(GameObject::create(picture, this, kMapZ), {map->x() + tile * kTile, kLawnTop}, screen);
+  }
 }
 
 void StartupScene::addCloud(int picture, Vec2 corner) {
@@ -214,6 +223,14 @@ ModalLayer* StartupScene::addDialog(ModalLayer* dialog) {
   return dialog;
 }
 
+void StartupScene::tellFilesAreDamaged() {
+  if (!damagedFilesLayer_) {
+    damagedFilesLayer_ = DamagedFilesLayer::create();
+    addChild(damagedFilesLayer_, kWarningZ);
+  }
+  damagedFilesLayer_->show();
+}
+
 // Buttons and keys.
 
 void StartupScene::aboutClicked() {
@@ -232,7 +249,7 @@ void StartupScene::initBackKeyBoadEvent() {
 }
 
 void StartupScene::backKeyReleased() {
-  for (ModalLayer* dialog : {aboutLayer_.get(), rateUsLayer_.get()}) {
+  for (ModalLayer* dialog : {damagedFilesLayer_.get(), aboutLayer_.get(), rateUsLayer_.get()}) {
     if (!dialog || !dialog->isShowing()) continue;
     dialog->hide();
     return playEffect(MyButton::DEFAULT_CLICK_SOUND);

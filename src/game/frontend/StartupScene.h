@@ -4,6 +4,10 @@
 #include "game/stage/StageMap.h"
 #include "game/util/WorkflowManager.h"
 
+namespace engine {
+class TileMap;
+}
+
 namespace game {
 
 class CornerButtons;
@@ -21,6 +25,8 @@ class StartupScene : public Scene {
 
   /// During another switch, this one is tried again a little later.
   void switchLayerTo(MenuLayer target, bool animated = true);
+  /// Over whatever shows, until the player has read it.
+  void tellFilesAreDamaged();
 
  private:
   bool hasIntro() const { return mode_ == StartupMode::WithIntro; }
@@ -29,6 +35,7 @@ class StartupScene : public Scene {
   void initBKG();
   void initBackKeyBoadEvent();
   void initMap();
+  void addLawn(TileMap* map);
   void addCloud(int picture, Vec2 corner);
   void initTitleFrame();
   void initSettingButtons();
@@ -57,11 +64,12 @@ class StartupScene : public Scene {
   WorkflowManager guiWorkflow_;
   Ref<TitleFrame> titleFrame_;
   Ref<CornerButtons> cornerButtons_;
-  // These four are made when they are first needed.
+  // These five are made when they are first needed.
   Ref<PanelLayer> stageSelectLayer_;
   Ref<PanelLayer> achieveLayer_;
   Ref<ModalLayer> aboutLayer_;
   Ref<ModalLayer> rateUsLayer_;
+  Ref<ModalLayer> damagedFilesLayer_;
   MenuLayer currentLayer_ = MenuLayer::Title;
   bool isSwitching_ = false;
 };

@@ -26,9 +26,25 @@ std::string StageMap::makeStageName(int big, int small) {
   return fillIn("Stage%d_%dScene", big, small);
 }
 
+namespace {
+
+/// Stage select is where a player can do something about it, by choosing another stage.
+void tellStageCannotOpen() {
+  auto* title = dynamic_cast<StartupScene*>(director().runningScene());
+  if (!title) {
+    title = StartupScene::createWithMode(StartupMode::StageSelect);
+    director().replaceScene(title);
+  }
+  title->tellFilesAreDamaged();
+}
+
+}  // namespace
+
 void StageMap::gotoStageInner(int big, int small) {
-  Scene* scene = DynamicObjectFactory::create(makeStageName(big, small));
-  if (!scene) return;
+  const std::string name = makeStageName(big, small);
+  if (!DynamicObjectFactory::isRegistered(name)) return;
+  Scene* scene = DynamicObjectFactory::create(name);
+  if (!scene) return tellStageCannotOpen();
   director().replaceScene(scene);
   *StageSelectLayer::s_lastPlayedBigIndex = big;
   if (auto* stage = dynamic_cast<BaseStageScene*>(scene)) stage->setLevel(big, small);

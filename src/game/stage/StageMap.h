@@ -22,7 +22,8 @@ class StageMap {
   static StageMap* sharedInstance();
 
   static std::string makeStageName(int big, int small);
-  /// A stage that is not registered does nothing.
+  /// A stage that is not registered does nothing. One whose files do not load leaves the player on stage
+  /// select, and tells him why.
   static void gotoStage(int big, int small) { gotoStageInner(big, small); }
   static void gotoStageInner(int big, int small);
   /// After the last stage comes the ending.

@@ -24,7 +24,8 @@ void play(Application& application, Shell& shell, const Options& options) {
   GlesRenderer renderer;
   const std::unique_ptr<AudioDevice> audio = openAudioDevice(assetFolder);
   SystemClock clock;
-  Settings settings(settingsFile());
+  Settings settings(settingsFile(),
+                    [](const std::string& why) { std::cerr << "tumblewick: " << why << '\n'; });
   if (!settings.problem().empty()) std::cerr << "tumblewick: " << settings.problem() << '\n';
 
   const Engine engine({renderer, *audio, clock, shell, settings, assetFolder, window.firstSize()});
