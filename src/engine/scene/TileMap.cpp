@@ -105,7 +105,7 @@ void TileLayer::draw(Renderer& renderer, const Transform& toWorld) {
 
 TileMap* TileMap::create(std::string_view file) {
   const auto contents = assets().tmx(file);
-  Texture* tileSet = contents ? assets().texture(contents->tileSet.picture) : nullptr;
+  Texture* tileSet = contents ? assets().texture(contents->tileSet.pictureBeside(file)) : nullptr;
   return tileSet ? make<TileMap>(contents, tileSet) : nullptr;
 }
 
