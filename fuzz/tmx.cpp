@@ -10,10 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::startEngine();
-  const std::string file = fuzz::inputFile(data, size, "map.tmx");
+  const std::filesystem::path file = fuzz::inputFile(data, size, "map.tmx");
+  // The built tile set lies beside the map, where a map names its picture.
+  std::error_code error;
+  std::filesystem::create_symlink(fuzz::builtAssets() / "Tiles.png", file.parent_path() / "Tiles.png", error);
   // Read afresh: the assets keep a map by its name.
   const std::shared_ptr<const engine::TmxFile> tmx = engine::TmxFile::load(file);
-  engine::Texture* tileSet = tmx ? engine::assets().texture(tmx->tileSet.picture) : nullptr;
+  engine::Texture* tileSet = tmx ? engine::assets().texture(tmx->tileSet.pictureBeside(file)) : nullptr;
   if (!tileSet) return 0;
   auto* map = engine::make<engine::TileMap>(tmx, tileSet);
   engine::director().runningScene()->addChild(map);

@@ -194,6 +194,77 @@ TEST_F(DrawingTest, ATileThatIsMovedHiddenOrRemovedLeavesItsCell) {
   EXPECT_TRUE(isAll(kRed, {48, 0, 24, 48}));
 }
 
+/// A row of the eight turns of tile 1, as a map's CSV: cell i mirrors it left to right if i has bit 0, top to
+/// bottom if it has bit 1, and across its diagonal first if it has bit 2.
+std::string eightTurns() {
+  std::string cells;
+  for (std::uint32_t i = 0; i < 8; ++i) {
+    const std::uint32_t bits = ((i & 1) << 31) | ((i & 2) << 29) | ((i & 4) << 27);
+    cells += fmt::format("{}{}", i == 0 ? "" : ",", bits | 1);
+  }
+  return cells;
+}
+
+/// A map of one row of cells on a tile set of one tile.
+std::string rowMap(const SampleFiles& files, std::string_view name, const std::string& picture,
+                   const std::string& cells) {
+  const auto width = std::ranges::count(cells, ',') + 1;
+  return files.write(name, fmt::format(R"(<map width="{}" height="1">
+      <tileset firstgid="1" tilewidth="24" tileheight="24" margin="1"><image source="{}"/></tileset>
+      <layer name="Platform"><data encoding="csv">{}</data></layer></map>)",
+                                       width, picture, cells));
+}
+
+TEST_F(DrawingTest, AFlippedTileIsDrawnFlippedInItsCellAndOutOfIt) {
+  // Red, with a blue top-left and a green top-right quarter.
+  const std::string tile =
+      files.picture("Turns.png", 26, 26, kRed, {{{1, 1, 12, 12}, kBlue}, {{13, 1, 12, 12}, kGreen}});
+  TileMap* turns = TileMap::create(rowMap(files, "Turns.tmx", tile, eightTurns()));
+  ASSERT_TRUE(turns);
+  TileLayer* row = add(turns)->layer("Platform");
+  enum Quarter { TopLeft, TopRight, BottomLeft, BottomRight };
+  const auto colourAt = [&](Vec2 cell, Quarter quarter) {
+    return pixel(static_cast<int>(cell.x) + (quarter % 2 == 0 ? 6 : 18),
+                 static_cast<int>(cell.y) + (quarter < 2 ? 18 : 6));
+  };
+  struct Turn {
+    Quarter blue;
+    Quarter green;
+  };
+  constexpr Turn kTurns[] = {{TopLeft, TopRight},       {TopRight, TopLeft},    {BottomLeft, BottomRight},
+                             {BottomRight, BottomLeft}, {TopLeft, BottomLeft},  {TopRight, BottomRight},
+                             {BottomLeft, TopLeft},     {BottomRight, TopRight}};
+  draw();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(row->gidAt({i, 0}), 1);
+    EXPECT_EQ(colourAt({24.0f * i, 0}, kTurns[i].blue), kBlue) << i;
+    EXPECT_EQ(colourAt({24.0f * i, 0}, kTurns[i].green), kGreen) << i;
+  }
+  // A tile taken out of the bulk, as a falling floor is, keeps its turn.
+  row->tileAt({5, 0})->setPosition({300, 200});
+  draw();
+  EXPECT_EQ(colourAt({300, 200}, TopRight), kBlue);
+  EXPECT_EQ(colourAt({300, 200}, BottomRight), kGreen);
+  EXPECT_TRUE(isAll(kBlack, {120, 0, 24, 24}));
+}
+
+TEST_F(DrawingTest, NoSeamOpensBesideATurnedTileAtAnyScale) {
+  Node* camera = add(Node::create());
+  TileMap* map = TileMap::create(
+      rowMap(files, "Red.tmx", files.picture("Red.png", 26, 26, kRed), "1," + eightTurns() + ",1"));
+  ASSERT_TRUE(map);
+  camera->addChild(map);
+  for (int step = 0; step < 11; ++step) {
+    const float scale = 0.8f + 0.2f * static_cast<float>(step);
+    camera->setScale(scale);
+    camera->setPosition({20 - scale / 3, 300 - scale / 5});
+    draw();
+    EXPECT_TRUE(
+        isAll(kRed, {21, 301, static_cast<int>(10 * 24 * scale) - 2, static_cast<int>(24 * scale) - 2}))
+        << scale;
+  }
+}
+
 TEST_F(DrawingTest, AClippingNodeCutsAlongItsStencilsAlpha) {
   Sprite* stencil = Sprite::create(files.picture(
       "Stencil.png", 30, 10, kClear, {{{0, 0, 10, 10}, kBlue}, {{10, 0, 10, 10}, kBlue.withAlpha(10)}}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <pugixml.hpp>
@@ -20,6 +21,23 @@ void writeCells(pugi::xml_node layer, const Cells& cells);
 pugi::xml_node layerOf(pugi::xml_document& map, std::string_view name);
 /// Changes the cells of the layer of that name, which must exist.
 void changeCells(pugi::xml_document& map, std::string_view layer, const std::function<void(Cells&)>& change);
+
+/// The forms in which the map editor saves a tile layer.
+enum class LayerFormat { Csv, Xml, Base64, Zlib, Gzip };
+
+/// A tile layer's cells as the file holds them, flip bits and all, row by row from the top. The layer is in
+/// CSV.
+std::vector<std::uint32_t> readRawCells(pugi::xml_node layer);
+void writeRawCells(pugi::xml_node layer, const std::vector<std::uint32_t>& cells, LayerFormat format);
+/// Writes every tile layer of the map again in `format`, cell for cell.
+void saveLayersAs(pugi::xml_document& map, LayerFormat format);
+/// Turns every tile of every layer, each cell one of the eight ways in turn: the one at index i is mirrored
+/// left to right if i has bit 0, top to bottom if it has bit 1, and across its diagonal first if bit 2.
+void turnEveryTile(pugi::xml_document& map);
+/// Moves the map's tile set into a file of its own, at `file` from the map's folder, which the map then
+/// names.
+void moveTileSetOut(pugi::xml_document& map, const std::filesystem::path& mapFolder,
+                    const std::filesystem::path& file);
 
 /// Fills `folder` with the built assets, but for the map `file`, which it writes after `edit` has changed it.
 void layOutAssetsWithMap(const std::filesystem::path& folder, std::string_view file,

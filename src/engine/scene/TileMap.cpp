@@ -8,12 +8,30 @@
 #include "engine/storage/TmxFile.h"
 
 namespace engine {
+namespace {
+
+/// The map of `rect` onto itself that shows a picture drawn into it the way `flip` turns it.
+Transform flipping(Flip flip, const Rect& rect) {
+  Transform turn;
+  if (has(flip, Flip::Diagonal)) {
+    // Across the diagonal from the top-left corner: the picture's rows become its columns.
+    turn = {{0, -rect.height / rect.width}, {-rect.width / rect.height, 0}, {rect.width, rect.height}};
+  }
+  if (has(flip, Flip::Horizontal)) turn = Transform{{-1, 0}, {0, 1}, {rect.width, 0}} * turn;
+  if (has(flip, Flip::Vertical)) turn = Transform{{1, 0}, {0, -1}, {0, rect.height}} * turn;
+  const Transform toCorner{.origin = rect.origin()};
+  const Transform fromCorner{.origin = -rect.origin()};
+  return toCorner * turn * fromCorner;
+}
+
+}  // namespace
 
 /// The sprite of a cell. While it is as it was made, the layer draws it along with its neighbours, from the
 /// very same corners, so that no seam can open between them.
 class TileLayer::Tile final : public Sprite {
  public:
-  Tile(TileLayer* layer, const Frame& frame, Vec2 home) : layer_(layer), source_(frame.rect), home_(home) {
+  Tile(TileLayer* layer, const Frame& frame, Vec2 home, Flip flip)
+      : layer_(layer), source_(frame.rect), home_(home), flip_(flip) {
     setFrame(frame);
     setAnchor({});
     setPosition(home);
@@ -27,13 +45,15 @@ class TileLayer::Tile final : public Sprite {
 
  protected:
   void draw(Renderer& renderer, const Transform& toWorld) override {
-    if (!isUntouched()) Sprite::draw(renderer, toWorld);
+    if (isUntouched()) return;
+    Sprite::draw(renderer, flip_ == Flip::None ? toWorld : toWorld * flipping(flip_, Rect::at({}, size())));
   }
 
  private:
   Weak<TileLayer> layer_;
   Rect source_;
   Vec2 home_;
+  Flip flip_;
 };
 
 TileLayer::TileLayer(std::shared_ptr<const TmxFile> file, int index, Texture* tileSet)
@@ -60,13 +80,18 @@ int TileLayer::gidAt(Cell cell) const {
   return inside ? file_->layers[index_].gids[indexOf(cell)] : 0;
 }
 
+Flip TileLayer::flipAt(Cell cell) const {
+  return gidAt(cell) == 0 ? Flip::None : file_->layers[index_].flipAt(indexOf(cell));
+}
+
 Sprite* TileLayer::tileAt(Cell cell) {
   const int gid = gidAt(cell);
   if (gid == 0) return nullptr;
   tiles_.resize(file_->layers[index_].gids.size());
   Ref<Tile>& tile = tiles_[indexOf(cell)];
   if (!tile) {
-    tile = make<Tile>(this, Frame{tileSet_, file_->tileSet.rectOf(gid), {}}, rectOf(cell).origin());
+    tile = make<Tile>(this, Frame{tileSet_, file_->tileSet.rectOf(gid), {}}, rectOf(cell).origin(),
+                      flipAt(cell));
     addChild(tile);
   }
   return tile;
@@ -98,14 +123,17 @@ void TileLayer::draw(Renderer& renderer, const Transform& toWorld) {
   for (int row = first.row; row <= last.row; ++row) {
     for (Cell cell{first.column, row}; cell.column <= last.column; ++cell.column) {
       if (!drawsInBulk(cell)) continue;
-      renderer.drawPicture(toWorld, rectOf(cell), *tileSet_, file_->tileSet.rectOf(gidAt(cell)), tint);
+      const Rect rect = rectOf(cell);
+      const Flip flip = flipAt(cell);
+      renderer.drawPicture(flip == Flip::None ? toWorld : toWorld * flipping(flip, rect), rect, *tileSet_,
+                           file_->tileSet.rectOf(gidAt(cell)), tint);
     }
   }
 }
 
 TileMap* TileMap::create(std::string_view file) {
   const auto contents = assets().tmx(file);
-  Texture* tileSet = contents ? assets().texture(contents->tileSet.picture) : nullptr;
+  Texture* tileSet = contents ? assets().texture(contents->tileSet.pictureBeside(file)) : nullptr;
   return tileSet ? make<TileMap>(contents, tileSet) : nullptr;
 }
 

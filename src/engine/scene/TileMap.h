@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "engine/scene/Sprite.h"
+#include "engine/storage/TmxFile.h"
 
 namespace engine {
-
-struct TmxFile;
 
 /// A place in a tile layer. Rows count from the top.
 struct Cell {
@@ -25,10 +24,13 @@ class TileLayer : public Node {
   int columns() const;
   int rows() const;
 
-  /// 0 for an empty cell, or one outside the layer.
+  /// 0 for an empty cell, or one outside the layer. However the cell turns its tile, this is the plain tile.
   int gidAt(Cell cell) const;
+  /// How the cell turns its tile when it draws it.
+  Flip flipAt(Cell cell) const;
   /// The tile as a child sprite placed by its bottom-left corner, the same one every time; null where
-  /// `gidAt` is 0. It may be moved, hidden, given actions or handed to another parent.
+  /// `gidAt` is 0. It may be moved, hidden, given actions or handed to another parent, and it keeps its
+  /// cell's flip.
   Sprite* tileAt(Cell cell);
 
  protected:

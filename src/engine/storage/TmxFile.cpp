@@ -1,67 +1,379 @@
 #include "engine/storage/TmxFile.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstring>
+#include <fstream>
 #include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/storage/Png.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kMaxNumber = 1 << 15;  // The product of two of these still fits an int.
 
-/// An absent or absurd number reads as 0.
-int number(pugi::xml_node element, const char* name) {
-  const int value = element.attribute(name).as_int();
-  return value > 0 && value <= kMaxNumber ? value : 0;
+// The top bits of a cell as the map editor saves it; the rest is the tile.
+constexpr std::uint32_t kFlippedHorizontally = 1U << 31;
+constexpr std::uint32_t kFlippedVertically = 1U << 30;
+constexpr std::uint32_t kFlippedDiagonally = 1U << 29;
+constexpr std::uint32_t kTurnedHexagonally = 1U << 28;
+constexpr std::uint32_t kTileBits = kTurnedHexagonally - 1;
+
+constexpr std::size_t kBytesACell = 4;
+constexpr std::size_t kInflateStep = 1 << 16;
+constexpr int kGzipWindowBits = 16;  // Added to zlib's, for a gzip header in place of its own.
+
+/// What is wrong with a map, from wherever it is found down to `TmxFile::load`.
+struct Refusal {
+  std::string why;
+};
+
+template <class... Parts>
+[[noreturn]] void refuse(const Parts&... parts) {
+  std::ostringstream why;
+  (why << ... << parts);
+  throw Refusal{why.str()};
 }
 
-void readProperties(pugi::xml_node element, TmxFile::TileSet& set) {
+/// 1234567 as "1,234,567", as a person writes it.
+std::string grouped(std::uint64_t number) {
+  std::string digits = std::to_string(number);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+std::string inQuotes(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+/// A number that the file may leave out, such as a margin; one out of range refuses the map.
+int number(pugi::xml_node element, const char* name, std::string_view owner, int least = 0) {
+  const pugi::xml_attribute attribute = element.attribute(name);
+  if (!attribute && least == 0) return 0;
+  const std::string_view text = attribute.value();
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (!attribute || error != std::errc() || end != text.data() + text.size() || value < least ||
+      value > kMaxNumber) {
+    refuse(owner, " has ", attribute ? inQuotes(text) : "nothing", " for its ", name,
+           ", where a number from ", least, " to ", grouped(kMaxNumber), " belongs");
+  }
+  return value;
+}
+
+std::string textOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::ptrdiff_t lineAt(std::string_view text, std::ptrdiff_t offset) {
+  return 1 + std::count(text.begin(), text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text)),
+                        '\n');
+}
+
+/// `what` names the file in what is said of it.
+pugi::xml_node parse(pugi::xml_document& document, const fs::path& file, std::string_view what,
+                     const char* root) {
+  std::error_code error;
+  if (!is_regular_file(file, error)) refuse(what, " is missing");
+  const std::string text = textOf(file);
+  if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
+    refuse(what, " is not well-formed XML at line ", lineAt(text, parsed.offset), ": ", parsed.description());
+  }
+  const pugi::xml_node found = document.child(root);
+  if (!found) refuse(what, " has no <", root, "> element");
+  return found;
+}
+
+void readProperties(pugi::xml_node element, TmxFile::TileSet& set, std::string_view owner) {
   for (const pugi::xml_node tile : element.children("tile")) {
-    auto& properties = set.propertiesByGid[set.firstGid + number(tile, "id")];
+    auto& properties = set.propertiesByGid[set.firstGid + number(tile, "id", owner)];
     for (const pugi::xml_node property : tile.child("properties").children("property")) {
       properties[property.attribute("name").value()] = property.attribute("value").value();
     }
   }
 }
 
-/// A set that makes no sense comes out with no tiles.
-TmxFile::TileSet readTileSet(pugi::xml_node element) {
-  const pugi::xml_node image = element.child("image");
-  const int width = number(element, "tilewidth");
-  const int height = number(element, "tileheight");
+/// How many tiles of `tile` points fit along `length`, after the margin and with the spacing between them.
+int tilesAlong(float length, int tile, int margin, int spacing) {
+  return std::max(0, (static_cast<int>(length) - margin + spacing) / (tile + spacing));
+}
+
+/// The picture's size is the picture's own: a map editor keeps what it last saw, which may be out of date.
+void measurePicture(TmxFile::TileSet& set, const fs::path& mapFolder, std::string_view owner) {
+  std::error_code error;
+  const fs::path file = mapFolder / set.picture;
+  const auto size = measurePng(file);
+  if (!size) {
+    refuse("the picture ", inQuotes(set.picture), " of ", owner,
+           is_regular_file(file, error) ? " is not a whole PNG file" : " is missing");
+  }
+  const auto tileWidth = static_cast<int>(set.tileSize.width);
+  const auto tileHeight = static_cast<int>(set.tileSize.height);
+  set.columns = tilesAlong(size->width, tileWidth, set.margin, set.spacing);
+  set.rows = tilesAlong(size->height, tileHeight, set.margin, set.spacing);
+  if (set.columns == 0 || set.rows == 0) {
+    refuse("the picture ", inQuotes(set.picture), " of ", owner, ", of ", size->width, " × ", size->height,
+           " has no room for a tile of ", tileWidth, " × ", tileHeight, " inside a margin of ", set.margin);
+  }
+}
+
+/// `element` is the tile set in the map, or the root of its own file, found from `folder` (relative to the
+/// map's folder).
+TmxFile::TileSet readTileSetIn(pugi::xml_node element, int firstGid, const fs::path& folder,
+                               const fs::path& mapFolder) {
+  const std::string owner = "tile set " + inQuotes(element.attribute("name").value());
   TmxFile::TileSet set;
-  if (width == 0 || height == 0) return set;
-  set.picture = image.attribute("source").value();
-  set.tileSize = {static_cast<float>(width), static_cast<float>(height)};
-  set.firstGid = std::max(1, number(element, "firstgid"));
-  set.margin = number(element, "margin");
-  set.spacing = number(element, "spacing");
-  set.columns = (number(image, "width") - set.margin + set.spacing) / (width + set.spacing);
-  set.rows = (number(image, "height") - set.margin + set.spacing) / (height + set.spacing);
-  readProperties(element, set);
+  set.tileSize = {static_cast<float>(number(element, "tilewidth", owner, 1)),
+                  static_cast<float>(number(element, "tileheight", owner, 1))};
+  set.firstGid = firstGid;
+  set.margin = number(element, "margin", owner);
+  set.spacing = number(element, "spacing", owner);
+  const pugi::xml_attribute source = element.child("image").attribute("source");
+  if (!source || !*source.value()) refuse(owner, " has no picture");
+  set.picture = (folder / source.value()).lexically_normal().generic_string();
+  measurePicture(set, mapFolder, owner);
+  readProperties(element, set, owner);
   return set;
 }
 
-/// Empty if anything but numbers stands between the commas.
-std::vector<int> readCsv(const char* text) {
-  std::vector<int> numbers;
-  const char* const end = text + std::strlen(text);
-  while ((text += std::strspn(text, ", \t\r\n")) != end) {
-    const auto [next, error] = std::from_chars(text, end, numbers.emplace_back());
-    if (error != std::errc()) return {};
-    text = next;
-  }
-  return numbers;
+TmxFile::TileSet readTileSet(pugi::xml_node map, const fs::path& mapFolder) {
+  const pugi::xml_node element = map.child("tileset");
+  if (!element) refuse("the map has no tile set");
+  const int firstGid = std::max(1, number(element, "firstgid", "the map's tile set"));
+  const pugi::xml_attribute source = element.attribute("source");
+  if (!source) return readTileSetIn(element, firstGid, {}, mapFolder);
+  const fs::path file = fs::path(source.value()).lexically_normal();
+  pugi::xml_document document;
+  const pugi::xml_node root =
+      parse(document, mapFolder / file, "tile set " + inQuotes(source.value()), "tileset");
+  return readTileSetIn(root, firstGid, file.parent_path(), mapFolder);
 }
 
-bool isSound(const TmxFile& map) {
-  const auto isTile = [&](int gid) { return gid == 0 || map.tileSet.has(gid); };
-  const auto fillsTheMap = [&](const TmxFile::Layer& layer) {
-    return std::ssize(layer.gids) == map.columns * map.rows && std::ranges::all_of(layer.gids, isTile);
-  };
-  return std::min({map.columns, map.rows, map.tileSet.columns, map.tileSet.rows}) > 0 &&
-         std::ranges::all_of(map.layers, fillsTheMap);
+/// The cells of a layer as the file has them, flip bits and all, and what to call the layer when they are
+/// wrong.
+struct Cells {
+  std::string name;
+  std::string owner;
+  std::string mapSize;
+  std::vector<std::uint32_t> values;
+};
+
+std::uint32_t cellNumber(std::string_view text, const Cells& cells) {
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    refuse(cells.owner, " has ", inQuotes(text), " for cell ", grouped(cells.values.size() + 1),
+           ", where a tile number belongs");
+  }
+  return value;
+}
+
+void readCsv(const char* text, Cells& cells) {
+  const char* const end = text + std::strlen(text);
+  constexpr const char* kBetween = ", \t\r\n";
+  while ((text += std::strspn(text, kBetween)) != end) {
+    const std::size_t length = std::strcspn(text, kBetween);
+    cells.values.push_back(cellNumber({text, length}, cells));
+    text += length;
+  }
+}
+
+void readXml(pugi::xml_node data, Cells& cells) {
+  for (const pugi::xml_node tile : data.children("tile")) {
+    const pugi::xml_attribute gid = tile.attribute("gid");
+    cells.values.push_back(gid ? cellNumber(gid.value(), cells) : 0);
+  }
+}
+
+int sextetOf(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/// The map editor puts a line break and some spaces around the groups.
+std::string fromBase64(std::string_view text, const Cells& cells) {
+  std::string bytes;
+  bytes.reserve(text.size() / 4 * 3);
+  std::uint32_t bits = 0;
+  int sextets = 0;
+  bool padded = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (isBlank(c)) continue;
+    const int sextet = c == '=' ? 0 : sextetOf(c);
+    if (sextet < 0 || (padded && c != '=')) {
+      refuse(cells.owner, " has ", inQuotes(std::string(1, c)), " at character ", grouped(at + 1),
+             " of its base64 data");
+    }
+    padded = padded || c == '=';
+    if (padded) continue;
+    bits = bits << 6 | static_cast<std::uint32_t>(sextet);
+    if (++sextets % 4 == 0) {
+      for (const int shift : {16, 8, 0}) bytes.push_back(static_cast<char>(bits >> shift & 0xff));
+      bits = 0;
+    }
+  }
+  switch (sextets % 4) {
+    case 1:
+      refuse(cells.owner, "'s base64 data stops in the middle of a byte");
+    case 2:
+      bytes.push_back(static_cast<char>(bits >> 4 & 0xff));
+      break;
+    case 3:
+      bytes.push_back(static_cast<char>(bits >> 10 & 0xff));
+      bytes.push_back(static_cast<char>(bits >> 2 & 0xff));
+      break;
+    default:
+      break;
+  }
+  return bytes;
+}
+
+/// Stops a little past `limit` bytes, so that a stream that unpacks to far more costs no more.
+std::string inflated(std::string packed, std::size_t limit, bool gzip, const Cells& cells) {
+  z_stream stream{};
+  if (inflateInit2(&stream, MAX_WBITS + (gzip ? kGzipWindowBits : 0)) != Z_OK) {
+    refuse("there is no memory to inflate ", cells.owner);
+  }
+  stream.next_in = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_in = static_cast<uInt>(packed.size());
+  std::string bytes;
+  std::vector<char> chunk(kInflateStep);
+  int status = Z_OK;
+  while (status == Z_OK || status == Z_BUF_ERROR) {
+    const auto room = static_cast<uInt>(std::min(chunk.size(), limit - bytes.size()));
+    stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+    stream.avail_out = room;
+    status = inflate(&stream, Z_NO_FLUSH);
+    bytes.append(chunk.data(), room - stream.avail_out);
+    // Input used up while there was room to spare: the stream wants more than there is.
+    if (bytes.size() == limit || (stream.avail_in == 0 && stream.avail_out > 0)) break;
+  }
+  const std::string message = stream.msg ? stream.msg : "";
+  inflateEnd(&stream);
+  const char* const kind = gzip ? "gzip" : "zlib";
+  if (status == Z_STREAM_END) return bytes;
+  if (bytes.size() == limit) refuse(cells.owner, " inflates to more cells than ", cells.mapSize, " holds");
+  if (status == Z_OK || status == Z_BUF_ERROR) refuse(cells.owner, "'s ", kind, " data stops short");
+  refuse(cells.owner, "'s ", kind, " data is damaged: ", message.empty() ? "it does not inflate" : message);
+}
+
+void readBase64(pugi::xml_node data, std::size_t cellCount, Cells& cells) {
+  const std::string_view compression = data.attribute("compression").value();
+  std::string bytes = fromBase64(data.child_value(), cells);
+  if (compression == "zlib" || compression == "gzip") {
+    // One cell more than the map holds still says how many cells there are, in the check that follows.
+    bytes = inflated(std::move(bytes), (cellCount + 1) * kBytesACell + 1, compression == "gzip", cells);
+  } else if (compression == "zstd") {
+    refuse(cells.owner, " is compressed with zstd, which the game does not read: save it with zlib or gzip");
+  } else if (!compression.empty()) {
+    refuse(cells.owner, " is compressed with ", inQuotes(compression), ", which the game does not know");
+  }
+  if (bytes.size() % kBytesACell != 0) {
+    refuse(cells.owner, " has ", grouped(bytes.size()), " bytes of cells, where each cell takes ",
+           kBytesACell);
+  }
+  for (std::size_t at = 0; at < bytes.size(); at += kBytesACell) {
+    std::uint32_t value = 0;
+    for (std::size_t byte = kBytesACell; byte-- > 0;) {
+      value = value << CHAR_BIT | static_cast<unsigned char>(bytes[at + byte]);
+    }
+    cells.values.push_back(value);
+  }
+}
+
+std::string sizeOf(const TmxFile& map) {
+  return "a " + std::to_string(map.columns) + " × " + std::to_string(map.rows) + " map";
+}
+
+Cells readCells(pugi::xml_node layer, const TmxFile& map) {
+  const std::size_t cellCount = static_cast<std::size_t>(map.columns) * map.rows;
+  const std::string name = layer.attribute("name").value();
+  Cells cells{name, "layer " + inQuotes(name), sizeOf(map), {}};
+  const pugi::xml_node data = layer.child("data");
+  if (data.child("chunk"))
+    refuse(cells.owner, " is in chunks, as in an infinite map, which the game does not read");
+  const std::string_view encoding = data.attribute("encoding").value();
+  if (encoding == "csv") {
+    readCsv(data.child_value(), cells);
+  } else if (encoding == "base64") {
+    readBase64(data, cellCount, cells);
+  } else if (encoding.empty()) {
+    readXml(data, cells);
+  } else {
+    refuse(cells.owner, " is in an encoding ", inQuotes(encoding), " that the game does not know");
+  }
+  return cells;
+}
+
+std::string cellAt(std::size_t index, int columns) {
+  return "column " + std::to_string(index % columns) + ", row " + std::to_string(index / columns);
+}
+
+std::string rangeOf(const TmxFile::TileSet& set) {
+  return "(" + grouped(set.firstGid) + " to " + grouped(set.firstGid + set.columns * set.rows - 1) + ")";
+}
+
+TmxFile::Layer toLayer(const Cells& cells, const TmxFile& map) {
+  const std::size_t cellCount = static_cast<std::size_t>(map.columns) * map.rows;
+  if (cells.values.size() != cellCount) {
+    refuse(cells.owner, " has ", grouped(cells.values.size()), " cells for ", cells.mapSize);
+  }
+  TmxFile::Layer layer;
+  layer.gids.reserve(cellCount);
+  for (std::size_t index = 0; index < cellCount; ++index) {
+    const std::uint32_t value = cells.values[index];
+    const auto gid = static_cast<int>(value & kTileBits);
+    const bool turned = value != (value & kTileBits);
+    if ((value & kTurnedHexagonally) != 0) {
+      refuse(cells.owner, " turns its tile at ", cellAt(index, map.columns),
+             " by a hexagonal rotation, which a map of squares cannot show");
+    }
+    if (gid == 0 && turned) refuse(cells.owner, " flips the empty cell at ", cellAt(index, map.columns));
+    if (gid != 0 && !map.tileSet.has(gid)) {
+      refuse(cells.owner, turned ? " flips tile " : " has tile ", grouped(gid), " at ",
+             cellAt(index, map.columns), ", which the tile set ", rangeOf(map.tileSet), " does not have");
+    }
+    layer.gids.push_back(gid);
+    if (!turned) continue;
+    layer.flips.resize(cellCount);
+    layer.flips[index] = ((value & kFlippedHorizontally) != 0 ? Flip::Horizontal : Flip::None) |
+                         ((value & kFlippedVertically) != 0 ? Flip::Vertical : Flip::None) |
+                         ((value & kFlippedDiagonally) != 0 ? Flip::Diagonal : Flip::None);
+  }
+  layer.name = cells.name;
+  return layer;
+}
+
+TmxFile read(const fs::path& file) {
+  pugi::xml_document document;
+  const pugi::xml_node root = parse(document, file, "the file", "map");
+  TmxFile map;
+  map.columns = number(root, "width", "the map", 1);
+  map.rows = number(root, "height", "the map", 1);
+  map.tileSet = readTileSet(root, file.parent_path());
+  for (const pugi::xml_node layer : root.children("layer")) {
+    map.layers.push_back(toLayer(readCells(layer, map), map));
+  }
+  return map;
 }
 
 }  // namespace
@@ -73,24 +385,17 @@ Rect TmxFile::TileSet::rectOf(int gid) const {
                   tileSize);
 }
 
+std::string TmxFile::TileSet::pictureBeside(const std::filesystem::path& map) const {
+  return (map.parent_path() / picture).lexically_normal().string();
+}
+
 std::shared_ptr<const TmxFile> TmxFile::load(const std::filesystem::path& file, std::string* whyNot) {
-  const auto fail = [whyNot](std::string why) {
-    if (whyNot) *whyNot = std::move(why);
+  try {
+    return std::make_shared<TmxFile>(read(file));
+  } catch (const Refusal& refusal) {
+    if (whyNot) *whyNot = refusal.why;
     return nullptr;
-  };
-  std::error_code error;
-  if (!is_regular_file(file, error)) return fail("no such file");
-  pugi::xml_document document;
-  if (const auto parsed = document.load_file(file.c_str()); !parsed) {
-    return fail(std::string("not a map: ") + parsed.description());
   }
-  const pugi::xml_node root = document.child("map");
-  TmxFile map{number(root, "width"), number(root, "height"), readTileSet(root.child("tileset")), {}};
-  for (const pugi::xml_node layer : root.children("layer")) {
-    map.layers.push_back({layer.attribute("name").value(), readCsv(layer.child_value("data"))});
-  }
-  if (!isSound(map)) return fail("its size, tile set or layers do not fit together");
-  return std::make_shared<TmxFile>(std::move(map));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,7 +11,19 @@
 
 namespace engine {
 
-/// The contents of a TMX file with one embedded tile set and layers in CSV.
+/// How a cell turns its tile, the way the map editor stores it: the mirror across the diagonal from the
+/// top-left corner comes first, then the one from left to right, then the one from top to bottom.
+enum class Flip : std::uint8_t { None = 0, Horizontal = 1, Vertical = 2, Diagonal = 4 };
+
+constexpr Flip operator|(Flip a, Flip b) {
+  return static_cast<Flip>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool has(Flip flip, Flip part) {
+  return (static_cast<unsigned>(flip) & static_cast<unsigned>(part)) != 0;
+}
+
+/// The contents of a TMX file with one tile set, in the file or in a TSX file of its own, and tile layers in
+/// any of the forms that the map editor saves: CSV, XML, or base64, plain or compressed with zlib or gzip.
 struct TmxFile {
   struct TileSet {
     using Properties = std::map<std::string, std::string, std::less<>>;
@@ -18,11 +31,13 @@ struct TmxFile {
     /// In points, from the picture's top-left corner.
     Rect rectOf(int gid) const;
     bool has(int gid) const { return gid >= firstGid && gid - firstGid < columns * rows; }
+    /// The name of the picture for a map that goes by the name `map`.
+    std::string pictureBeside(const std::filesystem::path& map) const;
 
-    std::string picture;
+    std::string picture;  ///< Relative to the map's folder.
     Size tileSize;
     int firstGid = 1;
-    int columns = 0;
+    int columns = 0;  ///< As many as the picture really holds, whatever the file says of its size.
     int rows = 0;
     int margin = 0;
     int spacing = 0;
@@ -30,8 +45,11 @@ struct TmxFile {
   };
 
   struct Layer {
+    Flip flipAt(std::size_t index) const { return flips.empty() ? Flip::None : flips[index]; }
+
     std::string name;
-    std::vector<int> gids;  ///< One for every cell, row by row from the top; 0 or a tile of the set.
+    std::vector<int> gids;    ///< One for every cell, row by row from the top; 0 or a tile of the set.
+    std::vector<Flip> flips;  ///< One for every cell, or none at all when no tile is turned.
   };
 
   /// Null if the file is absent or malformed, and then `whyNot`, when given, says what is wrong with it.

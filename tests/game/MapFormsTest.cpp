@@ -1,0 +1,230 @@
+// Every stage map, saved again in each form the map editor offers, reads back to the very same tiles; and a
+// map that is wrong in one of those forms says what is wrong with it.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/storage/TmxFile.h"
+#include "support/Driver.h"
+#include "support/MapEdits.h"
+#include "support/TempFolder.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::builtAssets;
+using engine::Flip;
+using engine::TempFolder;
+using engine::TmxFile;
+using testing::HasSubstr;
+
+constexpr std::uint32_t kHorizontalBit = 1U << 31;
+constexpr std::uint32_t kVerticalBit = 1U << 30;
+
+/// What `turnEveryTile` does to a cell.
+Flip turnOf(std::size_t cell) {
+  return ((cell & 1) != 0 ? Flip::Horizontal : Flip::None) | ((cell & 2) != 0 ? Flip::Vertical : Flip::None) |
+         ((cell & 4) != 0 ? Flip::Diagonal : Flip::None);
+}
+
+/// A map saved again by the map editor, in the folder of a copy of the assets.
+using Save = std::function<void(pugi::xml_document&, const fs::path& folder)>;
+
+Save as(LayerFormat format) {
+  return [format](pugi::xml_document& map, const fs::path&) { saveLayersAs(map, format); };
+}
+
+struct Form {
+  std::string name;
+  Save save;
+  bool turnsTiles = false;
+};
+
+const Form kForms[] = {
+    {"Csv", as(LayerFormat::Csv)},
+    {"Xml", as(LayerFormat::Xml)},
+    {"Base64", as(LayerFormat::Base64)},
+    {"Zlib", as(LayerFormat::Zlib)},
+    {"Gzip", as(LayerFormat::Gzip)},
+    {"TileSetApart",
+     [](pugi::xml_document& map, const fs::path& folder) { moveTileSetOut(map, folder, "sets/Tiles.tsx"); }},
+    {"PictureSizeOutOfDate",
+     [](pugi::xml_document& map, const fs::path&) {
+       pugi::xml_node image = map.child("map").child("tileset").child("image");
+       image.attribute("width") = image.attribute("width").as_int() / 2;
+       image.attribute("height") = image.attribute("height").as_int() + 100;
+     }},
+    {"TilesTurned", [](pugi::xml_document& map, const fs::path&) { turnEveryTile(map); }, true},
+    {"TilesTurnedInGzip",
+     [](pugi::xml_document& map, const fs::path&) {
+       turnEveryTile(map);
+       saveLayersAs(map, LayerFormat::Gzip);
+     },
+     true},
+};
+
+std::vector<std::string> stageMaps() {
+  std::vector<std::string> maps;
+  for (const fs::path& file : fs::directory_iterator(builtAssets())) {
+    if (file.extension() == ".tmx") maps.push_back(file.filename().string());
+  }
+  std::ranges::sort(maps);
+  return maps;
+}
+
+/// A folder with the built tile set's picture, and `file` saved in it after `save`.
+class SavedMap {
+ public:
+  SavedMap(std::string_view file, const Save& save) : path_(folder_ / file) {
+    fs::create_symlink(builtAssets() / "Tiles.png", folder_ / "Tiles.png");
+    pugi::xml_document map;
+    if (!map.load_file((builtAssets() / file).c_str())) throw std::runtime_error("no map");
+    save(map, folder_.path());
+    if (!map.save_file(path_.c_str())) throw std::runtime_error("cannot save the map");
+  }
+
+  const fs::path& path() const { return path_; }
+  std::string whyNot() const {
+    std::string why;
+    EXPECT_FALSE(TmxFile::load(path_, &why));
+    return why;
+  }
+
+ private:
+  TempFolder folder_;
+  fs::path path_;
+};
+
+void expectTheSameLayers(const TmxFile& map, const TmxFile& built, bool turnsTiles) {
+  ASSERT_EQ(map.layers.size(), built.layers.size());
+  for (std::size_t i = 0; i < map.layers.size(); ++i) {
+    const TmxFile::Layer& layer = map.layers[i];
+    EXPECT_EQ(layer.name, built.layers[i].name);
+    EXPECT_EQ(layer.gids, built.layers[i].gids) << layer.name;
+    for (std::size_t cell = 0; cell < layer.gids.size(); ++cell) {
+      const Flip expected = turnsTiles && layer.gids[cell] != 0 ? turnOf(cell) : Flip::None;
+      ASSERT_EQ(layer.flipAt(cell), expected) << layer.name << ", cell " << cell;
+    }
+  }
+}
+
+using MapInForm = std::tuple<std::string, Form>;
+
+class MapForms : public testing::TestWithParam<MapInForm> {};
+
+TEST_P(MapForms, GiveBackTheSameTiles) {
+  const auto& [file, form] = GetParam();
+  const auto built = TmxFile::load(builtAssets() / file);
+  ASSERT_TRUE(built);
+  const SavedMap saved(file, form.save);
+  std::string whyNot;
+  const auto map = TmxFile::load(saved.path(), &whyNot);
+  ASSERT_TRUE(map) << whyNot;
+  EXPECT_EQ(map->tileSet.pictureBeside(file), "Tiles.png");
+  EXPECT_EQ(map->tileSet.columns, built->tileSet.columns);
+  EXPECT_EQ(map->tileSet.rows, built->tileSet.rows);
+  EXPECT_EQ(map->tileSet.propertiesByGid, built->tileSet.propertiesByGid);
+  expectTheSameLayers(*map, *built, form.turnsTiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, MapForms,
+                         testing::Combine(testing::ValuesIn(stageMaps()), testing::ValuesIn(kForms)),
+                         [](const testing::TestParamInfo<MapInForm>& row) {
+                           return fs::path(std::get<0>(row.param)).stem().string() + "_" +
+                                  std::get<1>(row.param).name;
+                         });
+
+// The faults below are made in stage 2-2's map, of 100 × 20 cells on a tile set of 1,200 tiles.
+constexpr std::string_view kMap = "TMX_2_2.tmx";
+
+/// Changes the cells of the ground as they are saved, and saves it in `format`.
+Save withGround(LayerFormat format, const std::function<void(std::vector<std::uint32_t>&)>& change) {
+  return [=](pugi::xml_document& map, const fs::path&) {
+    const pugi::xml_node ground = layerOf(map, "Platform");
+    std::vector<std::uint32_t> cells = readRawCells(ground);
+    change(cells);
+    writeRawCells(ground, cells, format);
+  };
+}
+
+/// Changes the text of the ground's data once it has been saved in `format`.
+Save withGroundText(LayerFormat format, const std::function<void(std::string&)>& change) {
+  return [=](pugi::xml_document& map, const fs::path&) {
+    const pugi::xml_node ground = layerOf(map, "Platform");
+    writeRawCells(ground, readRawCells(ground), format);
+    std::string text = ground.child_value("data");
+    change(text);
+    ground.child("data").text() = text.c_str();
+  };
+}
+
+struct Fault {
+  std::string name;
+  Save save;
+  std::string why;
+};
+
+const Fault kFaults[] = {
+    {"ACellShort", withGround(LayerFormat::Csv, [](auto& cells) { cells.pop_back(); }),
+     R"(layer "Platform" has 1,999 cells for a 100 × 20 map)"},
+    {"ACellOverInZlib", withGround(LayerFormat::Zlib, [](auto& cells) { cells.push_back(0); }),
+     R"(layer "Platform" has 2,001 cells for a 100 × 20 map)"},
+    {"FarTooManyCellsInGzip",
+     withGround(LayerFormat::Gzip, [](auto& cells) { cells.resize(cells.size() * 50); }),
+     R"(layer "Platform" inflates to more cells than a 100 × 20 map holds)"},
+    {"AWordInCsv", withGroundText(LayerFormat::Csv, [](std::string& text) { text.replace(1, 1, "x"); }),
+     R"(layer "Platform" has "x" for cell 1, where a tile number belongs)"},
+    {"AStrayCharacterInBase64",
+     withGroundText(LayerFormat::Base64, [](std::string& text) { text.replace(10, 1, "!"); }),
+     R"(layer "Platform" has "!" at character 11 of its base64 data)"},
+    {"ZlibDamaged", withGroundText(LayerFormat::Zlib, [](std::string& text) { text.replace(4, 2, "AA"); }),
+     R"(layer "Platform"'s zlib data is damaged: incorrect header check)"},
+    {"GzipCutShort",
+     withGroundText(LayerFormat::Gzip, [](std::string& text) { text.resize(4 + text.size() / 2 / 4 * 4); }),
+     R"(layer "Platform"'s gzip data stops short)"},
+    {"Zstd",
+     [](pugi::xml_document& map, const fs::path&) {
+       saveLayersAs(map, LayerFormat::Zlib);
+       layerOf(map, "Platform").child("data").attribute("compression") = "zstd";
+     },
+     R"(layer "Platform" is compressed with zstd, which the game does not read: save it with zlib or gzip)"},
+    {"AnEmptyCellFlipped", withGround(LayerFormat::Csv, [](auto& cells) { cells[0] = kVerticalBit; }),
+     R"(layer "Platform" flips the empty cell at column 0, row 0)"},
+    {"AnUnknownTileFlipped",
+     withGround(LayerFormat::Gzip, [](auto& cells) { cells[205] = kHorizontalBit | 1201; }),
+     R"(layer "Platform" flips tile 1,201 at column 5, row 2, which the tile set (1 to 1,200) does not have)"},
+    {"AHexagonalTurn", withGround(LayerFormat::Base64, [](auto& cells) { cells[1999] = (1U << 28) | 1; }),
+     R"(layer "Platform" turns its tile at column 99, row 19 by a hexagonal rotation, which a map of squares cannot show)"},
+    {"TileSetMissing",
+     [](pugi::xml_document& map, const fs::path& folder) {
+       moveTileSetOut(map, folder, "Tiles.tsx");
+       fs::remove(folder / "Tiles.tsx");
+     },
+     R"(tile set "Tiles.tsx" is missing)"},
+    {"TileSetBroken",
+     [](pugi::xml_document& map, const fs::path& folder) {
+       moveTileSetOut(map, folder, "sets/Tiles.tsx");
+       fs::resize_file(folder / "sets/Tiles.tsx", 100);
+     },
+     R"(tile set "sets/Tiles.tsx" is not well-formed XML at line 2: )"},
+    {"PictureMissing",
+     [](pugi::xml_document& map, const fs::path&) {
+       map.child("map").child("tileset").child("image").attribute("source") = "Lost.png";
+     },
+     R"(the picture "Lost.png" of tile set "Tiles" is missing)"},
+};
+
+class MapFaults : public testing::TestWithParam<Fault> {};
+
+TEST_P(MapFaults, SayWhatIsWrong) {
+  const Fault& fault = GetParam();
+  EXPECT_THAT(SavedMap(kMap, fault.save).whyNot(), HasSubstr(fault.why));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage2_2, MapFaults, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<Fault>& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace game
