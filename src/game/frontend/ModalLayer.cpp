@@ -24,4 +24,19 @@ bool ModalLayer::isShowing() const {
   return veil_->isVisible();
 }
 
+void DialogLayer::addDialog(MyDialog* dialog) {
+  dialog_ = dialog;
+  ModalLayer::addDialog(dialog);
+}
+
+void DialogLayer::show() {
+  ModalLayer::show();
+  dialog_->show();
+}
+
+void DialogLayer::hide() {
+  ModalLayer::hide();
+  dialog_->hide();
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/widgets/MyDialog.h"
 
 namespace game {
 
@@ -23,6 +24,20 @@ class ModalLayer : public Layer {
 
  private:
   Ref<Veil> veil_;
+};
+
+/// A modal layer whose dialog is a `MyDialog`, which shows and hides with it.
+class DialogLayer : public ModalLayer {
+ public:
+  void show() override;
+  void hide() override;
+
+ protected:
+  /// For `init`.
+  void addDialog(MyDialog* dialog);
+
+ private:
+  Ref<MyDialog> dialog_;
 };
 
 }  // namespace game
