@@ -15,11 +15,10 @@ Glide::Glide(int sampleRate)
 
 void Glide::process(std::span<float> samples) {
   if (samples.size() < 2) return;
-  if (isCut_) {
+  if (isCut_.exchange(false)) {
     // What is left of an earlier glide is in the last frame already, and so in the new step.
     step_ = {last_[0] - samples[0], last_[1] - samples[1]};
     done_ = 0;
-    isCut_ = false;
   }
   for (std::size_t i = 0; i + 1 < samples.size() && done_ < shape_.size(); i += 2, ++done_) {
     samples[i] += step_[0] * shape_[done_];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -17,7 +18,7 @@ class Glide {
 
   explicit Glide(int sampleRate);
 
-  /// The next frame to be processed is the first after a cut.
+  /// The next frame to be processed is the first after a cut. Safe from another thread than `process`'s.
   void cut() { isCut_ = true; }
   /// Stereo frames, left and right in turn, in place.
   void process(std::span<float> samples);
@@ -27,7 +28,7 @@ class Glide {
   std::size_t done_;          ///< Frames of the glide so far.
   std::array<float, 2> step_{};
   std::array<float, 2> last_{};  ///< The last frame that was handed on.
-  bool isCut_ = false;
+  std::atomic<bool> isCut_ = false;
 };
 
 }  // namespace engine

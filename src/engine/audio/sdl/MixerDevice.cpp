@@ -113,7 +113,7 @@ class Output {
 
   bool open_ = false;
   SDL_AudioDeviceID device_ = 0;
-  Glide glide_{kSampleRate};  // Its cuts are made and read under the device's lock.
+  Glide glide_{kSampleRate};  // Cut under the device's lock, so that a cut falls between two blocks.
   Limiter limiter_{kSampleRate};
 };
 
