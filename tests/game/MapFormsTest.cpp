@@ -209,6 +209,12 @@ const Fault kFaults[] = {
        fs::resize_file(folder / "sets/Tiles.tsx", 100);
      },
      R"(tile set "sets/Tiles.tsx" is not well-formed XML at line 2: )"},
+    {"FarTooLargeForItsFewBytes",
+     [](pugi::xml_document& map, const fs::path&) {
+       map.child("map").attribute("width") = 16384;
+       map.child("map").attribute("height") = 16384;
+     },
+     R"(the layers of a 16384 × 16384 map hold more than the 4,194,304 cells that the game reads)"},
     {"PictureMissing",
      [](pugi::xml_document& map, const fs::path&) {
        map.child("map").child("tileset").child("image").attribute("source") = "Lost.png";

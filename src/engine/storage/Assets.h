@@ -52,7 +52,7 @@ class Assets {
   /// A text key, glyph or shape name that is not there. The game stays silent about these; tests look here.
   void noteMissing(std::string_view what);
   /// A file that is absent or does not load: noted as missing, and named once a launch on stderr with the
-  /// reason, such as "TMX_2_2.tmx: the file ends inside a layer".
+  /// reason, such as `TMX_2_2.tmx: layer "Platform" has 1,999 cells for a 100 × 20 map`.
   void noteFailure(std::string_view file, std::string_view why);
   const std::set<std::string>& missing() const { return missing_; }
   /// The same, and forgets them.

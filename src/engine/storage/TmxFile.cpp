@@ -18,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxNumber = 1 << 15;  // The product of two of these still fits an int.
+/// All the layers of a map together. The largest stage has some 30,000; a map declared far larger would, with
+/// its layers packed small, take gigabytes to read.
+constexpr std::size_t kMostCells = 1 << 22;
 
 // The top bits of a cell as the map editor saves it; the rest is the tile.
 constexpr std::uint32_t kFlippedHorizontally = 1U << 31;
@@ -370,7 +373,13 @@ TmxFile read(const fs::path& file) {
   map.columns = number(root, "width", "the map", 1);
   map.rows = number(root, "height", "the map", 1);
   map.tileSet = readTileSet(root, file.parent_path());
+  const std::size_t cellCount = static_cast<std::size_t>(map.columns) * map.rows;
+  std::size_t cellsSoFar = 0;
   for (const pugi::xml_node layer : root.children("layer")) {
+    if ((cellsSoFar += cellCount) > kMostCells) {
+      refuse("the layers of ", sizeOf(map), " hold more than the ", grouped(kMostCells),
+             " cells that the game reads");
+    }
     map.layers.push_back(toLayer(readCells(layer, map), map));
   }
   return map;
