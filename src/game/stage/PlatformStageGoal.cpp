@@ -79,7 +79,9 @@ void PlatformStageLayer::keepClearOfTheBarsButtons(TalkBox* bubble, bool facesRi
   const float aside =
       facesRight ? inTheWay->right() + kBarGap - box.left() : inTheWay->left() - kBarGap - box.right();
   const Rect screen = map_->toWorldTransform().inverse().enclose(Rect::at({}, visibleSize()));
-  const bool fitsAside = box.left() + aside >= screen.left() && box.right() + aside <= screen.right();
+  const Rect besideIt{box.x + aside, box.y, box.width, box.height};
+  const bool fitsAside = besideIt.left() >= screen.left() && besideIt.right() <= screen.right() &&
+                         !getOptionLayer()->getButtonsInTheWayIn(map_, besideIt, kBarGap);
   if (fitsAside && std::abs(aside) < down) {
     bubble->shift({aside, 0});
   } else if (down > 0) {
