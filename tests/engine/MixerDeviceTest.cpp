@@ -352,14 +352,16 @@ TEST_F(SlowDeviceTest, WhatIsPlayedMeanwhileWaitsAndWhatIsStoppedIsNeverHeard) {
 
 TEST_F(SlowDeviceTest, ABurstThatCameMeanwhileIsCutToAsManyEffectsAsThereAreChannels) {
   // Each effect of the burst is a file of its own. Those left out never reach the device, which never even
-  // reads them: damaged afterwards, they are found damaged only then.
+  // reads them: damaged afterwards, they are found damaged only then. On a slow machine the first may have
+  // ended by the time they are counted.
+  const Halts halts;
   const TempFolder folder;
   std::vector<std::filesystem::path> burst;
   for (int i = 0; i < 60; ++i) burst.push_back(folder.write(std::to_string(i) + ".mp3", contentsOf(kEffect)));
   for (const auto& effect : burst) EXPECT_TRUE(device->playEffect(effect, {}));
   letItOpen();
   ASSERT_TRUE(device->awaitOpening());
-  EXPECT_EQ(Mix_Playing(-1), 48);
+  EXPECT_EQ(Mix_Playing(-1) + Halts::effects, 48);
   for (std::size_t i = 0; i < burst.size(); ++i) {
     folder.write(burst[i].filename().string(), "damaged");
     EXPECT_EQ(device->preloadEffect(burst[i]), i < 48) << i;
