@@ -376,7 +376,8 @@ TmxFile read(const fs::path& file) {
   const std::size_t cellCount = static_cast<std::size_t>(map.columns) * map.rows;
   std::size_t cellsSoFar = 0;
   for (const pugi::xml_node layer : root.children("layer")) {
-    if ((cellsSoFar += cellCount) > kMostCells) {
+    cellsSoFar += cellCount;
+    if (cellsSoFar > kMostCells) {
       refuse("the layers of ", sizeOf(map), " hold more than the ", grouped(kMostCells),
              " cells that the game reads");
     }
