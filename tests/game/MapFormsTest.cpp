@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/storage/TmxFile.h"
 #include "support/Driver.h"
 #include "support/MapEdits.h"
@@ -220,6 +222,13 @@ const Fault kFaults[] = {
        map.child("map").child("tileset").child("image").attribute("source") = "Lost.png";
      },
      R"(the picture "Lost.png" of tile set "Tiles" is missing)"},
+    {"PictureCutShort",
+     [](pugi::xml_document& map, const fs::path& folder) {
+       std::ofstream(folder / "Cut.png", std::ios::binary)
+           << engine::contentsOf(builtAssets() / "Tiles.png").substr(0, 100);
+       map.child("map").child("tileset").child("image").attribute("source") = "Cut.png";
+     },
+     R"(the picture "Cut.png" of tile set "Tiles": cut short)"},
 };
 
 class MapFaults : public testing::TestWithParam<Fault> {};

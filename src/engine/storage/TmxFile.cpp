@@ -115,10 +115,11 @@ int tilesAlong(float length, int tile, int margin, int spacing) {
 void measurePicture(TmxFile::TileSet& set, const fs::path& mapFolder, std::string_view owner) {
   std::error_code error;
   const fs::path file = mapFolder / set.picture;
-  const auto size = measurePng(file);
+  std::string whyNot;
+  const auto size = measurePng(file, &whyNot);
   if (!size) {
     refuse("the picture ", inQuotes(set.picture), " of ", owner,
-           is_regular_file(file, error) ? " is not a whole PNG file" : " is missing");
+           is_regular_file(file, error) ? ": " + whyNot : std::string(" is missing"));
   }
   const auto tileWidth = static_cast<int>(set.tileSize.width);
   const auto tileHeight = static_cast<int>(set.tileSize.height);
