@@ -1,7 +1,5 @@
 #include "engine/storage/TmxFile.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -11,6 +9,7 @@
 #include <sstream>
 
 #include "engine/storage/Png.h"
+#include "engine/storage/Unpack.h"
 
 namespace engine {
 namespace {
@@ -30,8 +29,6 @@ constexpr std::uint32_t kTurnedHexagonally = 1U << 28;
 constexpr std::uint32_t kTileBits = kTurnedHexagonally - 1;
 
 constexpr std::size_t kBytesACell = 4;
-constexpr std::size_t kInflateStep = 1 << 16;
-constexpr int kGzipWindowBits = 16;  // Added to zlib's, for a gzip header in place of its own.
 
 /// What is wrong with a map, from wherever it is found down to `TmxFile::load`.
 struct Refusal {
@@ -199,93 +196,40 @@ void readXml(pugi::xml_node data, Cells& cells) {
   }
 }
 
-int sextetOf(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
+std::string cellBytesOf(std::string_view text, const Cells& cells) {
+  Base64Fault fault;
+  std::optional<std::string> bytes = fromBase64(text, &fault);
+  if (bytes) return *std::move(bytes);
+  if (fault.found == 0) refuse(cells.owner, "'s base64 data stops in the middle of a byte");
+  refuse(cells.owner, " has ", inQuotes(std::string(1, fault.found)), " at character ", grouped(fault.at + 1),
+         " of its base64 data");
 }
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-/// The map editor puts a line break and some spaces around the groups.
-std::string fromBase64(std::string_view text, const Cells& cells) {
-  std::string bytes;
-  bytes.reserve(text.size() / 4 * 3);
-  std::uint32_t bits = 0;
-  int sextets = 0;
-  bool padded = false;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (isBlank(c)) continue;
-    const int sextet = c == '=' ? 0 : sextetOf(c);
-    if (sextet < 0 || (padded && c != '=')) {
-      refuse(cells.owner, " has ", inQuotes(std::string(1, c)), " at character ", grouped(at + 1),
-             " of its base64 data");
-    }
-    padded = padded || c == '=';
-    if (padded) continue;
-    bits = bits << 6 | static_cast<std::uint32_t>(sextet);
-    if (++sextets % 4 == 0) {
-      for (const int shift : {16, 8, 0}) bytes.push_back(static_cast<char>(bits >> shift & 0xff));
-      bits = 0;
-    }
-  }
-  switch (sextets % 4) {
-    case 1:
-      refuse(cells.owner, "'s base64 data stops in the middle of a byte");
-    case 2:
-      bytes.push_back(static_cast<char>(bits >> 4 & 0xff));
-      break;
-    case 3:
-      bytes.push_back(static_cast<char>(bits >> 10 & 0xff));
-      bytes.push_back(static_cast<char>(bits >> 2 & 0xff));
-      break;
-    default:
+std::string inflatedCells(std::string_view packed, std::size_t limit, Wrapping wrapping, const Cells& cells) {
+  Inflated unpacked = inflated(packed, wrapping, limit);
+  const char* const kind = wrapping == Wrapping::Gzip ? "gzip" : "zlib";
+  switch (unpacked.end) {
+    case Inflated::End::Whole:
+      return std::move(unpacked.bytes);
+    case Inflated::End::TooLong:
+      refuse(cells.owner, " inflates to more cells than ", cells.mapSize, " holds");
+    case Inflated::End::CutShort:
+      refuse(cells.owner, "'s ", kind, " data stops short");
+    case Inflated::End::Damaged:
+      refuse(cells.owner, "'s ", kind, " data is damaged: ", unpacked.damage);
+    case Inflated::End::NoMemory:
       break;
   }
-  return bytes;
-}
-
-/// Stops a little past `limit` bytes, so that a stream that unpacks to far more costs no more.
-std::string inflated(std::string packed, std::size_t limit, bool gzip, const Cells& cells) {
-  z_stream stream{};
-  if (inflateInit2(&stream, MAX_WBITS + (gzip ? kGzipWindowBits : 0)) != Z_OK) {
-    refuse("there is no memory to inflate ", cells.owner);
-  }
-  stream.next_in = reinterpret_cast<Bytef*>(packed.data());
-  stream.avail_in = static_cast<uInt>(packed.size());
-  std::string bytes;
-  std::vector<char> chunk(kInflateStep);
-  int status = Z_OK;
-  while (status == Z_OK || status == Z_BUF_ERROR) {
-    const auto room = static_cast<uInt>(std::min(chunk.size(), limit - bytes.size()));
-    stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-    stream.avail_out = room;
-    status = inflate(&stream, Z_NO_FLUSH);
-    bytes.append(chunk.data(), room - stream.avail_out);
-    // Input used up while there was room to spare: the stream wants more than there is.
-    if (bytes.size() == limit || (stream.avail_in == 0 && stream.avail_out > 0)) break;
-  }
-  const std::string message = stream.msg ? stream.msg : "";
-  inflateEnd(&stream);
-  const char* const kind = gzip ? "gzip" : "zlib";
-  if (status == Z_STREAM_END) return bytes;
-  if (bytes.size() == limit) refuse(cells.owner, " inflates to more cells than ", cells.mapSize, " holds");
-  if (status == Z_OK || status == Z_BUF_ERROR) refuse(cells.owner, "'s ", kind, " data stops short");
-  refuse(cells.owner, "'s ", kind, " data is damaged: ", message.empty() ? "it does not inflate" : message);
+  refuse("there is no memory to inflate ", cells.owner);
 }
 
 void readBase64(pugi::xml_node data, std::size_t cellCount, Cells& cells) {
   const std::string_view compression = data.attribute("compression").value();
-  std::string bytes = fromBase64(data.child_value(), cells);
+  std::string bytes = cellBytesOf(data.child_value(), cells);
   if (compression == "zlib" || compression == "gzip") {
     // One cell more than the map holds still says how many cells there are, in the check that follows.
-    bytes = inflated(std::move(bytes), (cellCount + 1) * kBytesACell + 1, compression == "gzip", cells);
+    bytes = inflatedCells(bytes, (cellCount + 1) * kBytesACell + 1,
+                          compression == "gzip" ? Wrapping::Gzip : Wrapping::Zlib, cells);
   } else if (compression == "zstd") {
     refuse(cells.owner, " is compressed with zstd, which the game does not read: save it with zlib or gzip");
   } else if (!compression.empty()) {
