@@ -16,9 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::create_symlink(fuzz::builtAssets() / "Tiles.png", file.parent_path() / "Tiles.png", error);
   // Read afresh: the assets keep a map by its name.
   const std::shared_ptr<const engine::TmxFile> tmx = engine::TmxFile::load(file);
-  engine::Texture* tileSet = tmx ? engine::assets().texture(tmx->tileSet.pictureBeside(file)) : nullptr;
-  if (!tileSet) return 0;
-  auto* map = engine::make<engine::TileMap>(tmx, tileSet);
+  if (!tmx) return 0;
+  engine::TileSetPictures pictures;
+  for (const engine::TmxFile::TileSet& set : tmx->tileSets) {
+    pictures.emplace_back(engine::assets().texture(set.pictureBeside(file)));
+    if (!pictures.back()) return 0;
+  }
+  auto* map = engine::make<engine::TileMap>(tmx, pictures);
   engine::director().runningScene()->addChild(map);
   for (const engine::Ref<engine::Node>& child : map->children()) {
     auto* tiles = dynamic_cast<engine::TileLayer*>(child.get());
@@ -28,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int gid = tiles->gidAt({column, row});
         if (gid == 0) continue;
         (void)map->tileProperty(gid, "type");
+        (void)map->isTileMarked(gid, "ignore");
         // Every other tile is made a sprite of its own, which draws apart from the rest.
         if ((row + column) % 2 == 0) tiles->tileAt({column, row})->setVisible(row % 3 != 0);
       }

@@ -90,9 +90,10 @@ TEST_F(NodeTest, ANodeLivesForItsFrameAndThenWhileItIsHeld) {
 TEST_F(NodeTest, AParallaxPlaneFollowsItsShareOfTheMovement) {
   ParallaxNode* parallax = add(ParallaxNode::create());
   Node* hills = add(Node::create());
+  hills->setPosition({30, -5});  // Where the plane stands while the parallax node is at its origin.
   parallax->addPlane(hills, 0, {0.25f, 1});
   parallax->setPosition({-400, -40});
-  EXPECT_TRUE(isNear(hills->worldPosition(), {-100, -40}));
+  EXPECT_TRUE(isNear(hills->worldPosition(), {-70, -45}));
 }
 
 TEST_F(NodeTest, TheVisibleWidthFollowsTheScreenWithinLimits) {

@@ -65,6 +65,7 @@ const Form kForms[] = {
        saveLayersAs(map, LayerFormat::Gzip);
      },
      true},
+    {"InGroups", [](pugi::xml_document& map, const fs::path&) { putLayersInGroups(map); }},
 };
 
 std::vector<std::string> stageMaps() {
@@ -105,6 +106,7 @@ void expectTheSameLayers(const TmxFile& map, const TmxFile& built, bool turnsTil
     const TmxFile::Layer& layer = map.layers[i];
     EXPECT_EQ(layer.name, built.layers[i].name);
     EXPECT_EQ(layer.gids, built.layers[i].gids) << layer.name;
+    EXPECT_EQ(layer.offset, engine::Vec2{}) << layer.name;
     for (std::size_t cell = 0; cell < layer.gids.size(); ++cell) {
       const Flip expected = turnsTiles && layer.gids[cell] != 0 ? turnOf(cell) : Flip::None;
       ASSERT_EQ(layer.flipAt(cell), expected) << layer.name << ", cell " << cell;
@@ -124,10 +126,11 @@ TEST_P(MapForms, GiveBackTheSameTiles) {
   std::string whyNot;
   const auto map = TmxFile::load(saved.path(), &whyNot);
   ASSERT_TRUE(map) << whyNot;
-  EXPECT_EQ(map->tileSet.pictureBeside(file), "Tiles.png");
-  EXPECT_EQ(map->tileSet.columns, built->tileSet.columns);
-  EXPECT_EQ(map->tileSet.rows, built->tileSet.rows);
-  EXPECT_EQ(map->tileSet.propertiesByGid, built->tileSet.propertiesByGid);
+  ASSERT_EQ(map->tileSets.size(), 1);
+  EXPECT_EQ(map->tileSets[0].pictureBeside(file), "Tiles.png");
+  EXPECT_EQ(map->tileSets[0].columns, built->tileSets[0].columns);
+  EXPECT_EQ(map->tileSets[0].rows, built->tileSets[0].rows);
+  EXPECT_EQ(map->tileSets[0].propertiesByGid, built->tileSets[0].propertiesByGid);
   expectTheSameLayers(*map, *built, form.turnsTiles);
 }
 
@@ -229,6 +232,35 @@ const Fault kFaults[] = {
        map.child("map").child("tileset").child("image").attribute("source") = "Cut.png";
      },
      R"(the picture "Cut.png" of tile set "Tiles": cut short)"},
+    {"TilesOfAnotherSize",
+     [](pugi::xml_document& map, const fs::path&) {
+       pugi::xml_node tileSet = map.child("map").child("tileset");
+       tileSet.attribute("tilewidth") = 48;
+       tileSet.attribute("tileheight") = 48;
+     },
+     R"(tile set "Tiles" has tiles of 48 × 48, where the map's are 24 × 24: the game reads only tiles of the map's size)"},
+    {"ATileThatNoTileSetHas",
+     [](pugi::xml_document& map, const fs::path& folder) {
+       drawFromASecondTileSet(map, {});
+       withGround(LayerFormat::Csv, [](auto& cells) { cells[0] = 2401; })(map, folder);
+     },
+     R"(layer "Platform" has tile 2,401 at column 0, row 0, which none of the tile sets (1 to 1,200; 1,201 to 2,400) has)"},
+    {"ABoolThatIsNeither",
+     [](pugi::xml_document& map, const fs::path&) {
+       pugi::xml_node tile = map.child("map").child("tileset").append_child("tile");
+       tile.append_attribute("id") = 7;
+       pugi::xml_node property = tile.append_child("properties").append_child("property");
+       property.append_attribute("name") = "ignore";
+       property.append_attribute("type") = "bool";
+       property.append_attribute("value") = "yes";
+     },
+     R"(tile set "Tiles" has "yes" for the bool "ignore" of its tile 7, where true or false belongs)"},
+    {"AnOffsetThatIsNoNumber",
+     [](pugi::xml_document& map, const fs::path&) {
+       putLayersInGroups(map);
+       map.child("map").child("group").attribute("offsetx") = "24px";
+     },
+     R"(group "All" has "24px" for its offsetx, where a number from -32,768 to 32,768 belongs)"},
 };
 
 class MapFaults : public testing::TestWithParam<Fault> {};
@@ -240,6 +272,113 @@ TEST_P(MapFaults, SayWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(Stage2_2, MapFaults, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<Fault>& row) { return row.param.name; });
+
+// Small maps written by hand in the forms that the map editor writes, on the built tile set's picture.
+
+constexpr std::string_view kTileSet = R"(
+ <tileset firstgid="{}" name="{}" tilewidth="24" tileheight="24" spacing="2" margin="1" tilecount="1200" columns="48">
+  <image source="Tiles.png" width="1248" height="650"/>
+  {}
+ </tileset>)";
+
+/// A layer of 2 × 1 cells.
+std::string layer(std::string_view name, std::string_view cells, std::string_view attributes = "") {
+  return fmt::format(R"(<layer name="{}" width="2" height="1" {}><data encoding="csv">{}</data></layer>)",
+                     name, attributes, cells);
+}
+
+std::shared_ptr<const TmxFile> handWritten(std::string_view tileSets, std::string_view layers) {
+  const TempFolder folder;
+  fs::create_symlink(builtAssets() / "Tiles.png", folder / "Tiles.png");
+  const auto file = folder.write("map.tmx", fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" orientation="orthogonal" width="2" height="1" tilewidth="24" tileheight="24">{}{}</map>)",
+                                                        tileSets, layers));
+  std::string whyNot;
+  auto map = TmxFile::load(file, &whyNot);
+  EXPECT_TRUE(map) << whyNot;
+  return map;
+}
+
+TEST(HandWrittenMap, TakesTheLayersOutOfNestedGroupsInTheirOrderWithTheOffsetsAddedUp) {
+  const auto map =
+      handWritten(fmt::format(kTileSet, 1, "Tiles", ""),
+                  layer("Back", "1,0") +
+                      R"(<group name="Outer" offsetx="10" offsety="-4.5"><objectgroup name="Things"/>)" +
+                      layer("Middle", "0,2", R"(offsety="1")") + R"(<group name="Inner" offsetx="2">)" +
+                      layer("Platform", "3,3", R"(offsetx="0.5" offsety="2")") + "</group></group><group/>" +
+                      layer("Front", "4,0"));
+  ASSERT_TRUE(map);
+  std::vector<std::tuple<std::string, std::vector<int>, engine::Vec2>> layers;
+  for (const TmxFile::Layer& read : map->layers) layers.emplace_back(read.name, read.gids, read.offset);
+  EXPECT_THAT(layers,
+              testing::ElementsAre(std::tuple{"Back", std::vector{1, 0}, engine::Vec2{}},
+                                   std::tuple{"Middle", std::vector{0, 2}, engine::Vec2{10, -3.5f}},
+                                   std::tuple{"Platform", std::vector{3, 3}, engine::Vec2{12.5f, -2.5f}},
+                                   std::tuple{"Front", std::vector{4, 0}, engine::Vec2{}}));
+}
+
+TEST(HandWrittenMap, ReadsEachTileFromTheTileSetThatHoldsIt) {
+  const auto map = handWritten(fmt::format(kTileSet, 1201, "Second", R"(<tile id="0"><properties>
+    <property name="ignore" type="bool" value="true"/></properties></tile>)") +
+                                   fmt::format(kTileSet, 1, "First", ""),
+                               layer("Platform", "1201,1200"));
+  ASSERT_TRUE(map);
+  ASSERT_EQ(map->tileSets.size(), 2);
+  EXPECT_EQ(map->tileSets[0].name, "First");
+  EXPECT_EQ(map->tileSetOf(1200), 0);
+  EXPECT_EQ(map->tileSetOf(1201), 1);
+  EXPECT_EQ(map->tileSetOf(2401), -1);
+  EXPECT_EQ(map->tileSets[1].rectOf(1201), map->tileSets[0].rectOf(1));
+  ASSERT_TRUE(map->property(1201, "ignore"));
+  EXPECT_TRUE(map->property(1201, "ignore")->isSet());
+  EXPECT_FALSE(map->property(1, "ignore"));
+}
+
+struct Typed {
+  std::string property;
+  TmxFile::Property::Type type;
+  std::string value;
+  bool isSet;
+};
+
+TEST(HandWrittenMap, ReadsPropertiesOfEveryTypeAsTheMapEditorWritesThem) {
+  using Type = TmxFile::Property::Type;
+  const Typed kTyped[] = {
+      {R"(type="bool" value="true")", Type::Bool, "true", true},
+      {R"(type="bool" value="false")", Type::Bool, "false", false},
+      {R"(type="int" value="1")", Type::Int, "1", true},
+      {R"(type="int" value="-3")", Type::Int, "-3", false},
+      {R"(type="float" value="1.0")", Type::Float, "1.0", true},
+      {R"(type="float" value="0.5")", Type::Float, "0.5", false},
+      {R"(value="1")", Type::Text, "1", true},
+      {R"(value="true")", Type::Text, "true", false},
+      {R"(type="color" value="#ff102030")", Type::Text, "#ff102030", false},
+  };
+  for (const Typed& typed : kTyped) {
+    SCOPED_TRACE(typed.property);
+    const auto map = handWritten(fmt::format(kTileSet, 1, "Tiles",
+                                             fmt::format(R"(<tile id="4"><properties>
+    <property name="ignore" {}/></properties></tile>)",
+                                                         typed.property)),
+                                 layer("Platform", "5,0"));
+    ASSERT_TRUE(map);
+    const TmxFile::Property* ignore = map->property(5, "ignore");
+    ASSERT_TRUE(ignore);
+    EXPECT_EQ(ignore->type, typed.type);
+    EXPECT_EQ(ignore->value, typed.value);
+    EXPECT_EQ(ignore->isSet(), typed.isSet);
+  }
+}
+
+TEST(HandWrittenMap, ReadsTextOfManyLinesFromWithinItsProperty) {
+  const auto map = handWritten(fmt::format(kTileSet, 1, "Tiles", R"(<tile id="0"><properties>
+    <property name="note">one
+two</property></properties></tile>)"),
+                               layer("Platform", "1,0"));
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(map->property(1, "note"));
+  EXPECT_EQ(map->property(1, "note")->value, "one\ntwo");
+}
 
 }  // namespace
 }  // namespace game

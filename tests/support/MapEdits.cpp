@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -162,6 +163,49 @@ void moveTileSetOut(pugi::xml_document& map, const std::filesystem::path& mapFol
   named.append_attribute("firstgid") = firstGid;
   named.append_attribute("source") = file.generic_string().c_str();
   map.child("map").remove_child(inMap);
+}
+
+void putLayersInGroups(pugi::xml_document& map) {
+  pugi::xml_node root = map.child("map");
+  pugi::xml_node outer = root.insert_child_before("group", root.child("layer"));
+  outer.append_attribute("name") = "All";
+  outer.append_attribute("offsetx") = 24;
+  outer.append_attribute("offsety") = -12.5;
+  pugi::xml_node inner;
+  while (pugi::xml_node layer = root.child("layer")) {
+    if (std::string_view(layer.attribute("name").value()) == "Platform") {
+      inner = outer.append_child("group");
+      inner.append_attribute("name") = "Ground and after";
+    }
+    layer.append_attribute("offsetx") = -24;
+    layer.append_attribute("offsety") = 12.5;
+    (inner ? inner : outer).append_move(layer);
+  }
+}
+
+void typeProperties(pugi::xml_document& map) {
+  for (pugi::xml_node tile : map.child("map").child("tileset").children("tile")) {
+    for (pugi::xml_node property : tile.child("properties").children("property")) {
+      if (std::string_view(property.attribute("value").value()) != "1") continue;
+      property.insert_attribute_before("type", property.attribute("value")) = "bool";
+      property.attribute("value") = "true";
+    }
+  }
+}
+
+void drawFromASecondTileSet(pugi::xml_document& map, const std::vector<int>& objectTiles) {
+  pugi::xml_node root = map.child("map");
+  const pugi::xml_node first = root.child("tileset");
+  const int tiles = first.attribute("tilecount").as_int();
+  root.insert_copy_after(first, first).attribute("firstgid") = first.attribute("firstgid").as_int() + tiles;
+  for (pugi::xml_node layer : root.children("layer")) {
+    std::vector<std::uint32_t> cells = readRawCells(layer);
+    for (std::uint32_t& cell : cells) {
+      if (cell != 0 && std::ranges::find(objectTiles, static_cast<int>(cell)) == objectTiles.end())
+        cell += tiles;
+    }
+    writeRawCells(layer, cells, LayerFormat::Csv);
+  }
 }
 
 namespace {

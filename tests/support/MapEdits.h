@@ -39,6 +39,16 @@ void turnEveryTile(pugi::xml_document& map);
 void moveTileSetOut(pugi::xml_document& map, const std::filesystem::path& mapFolder,
                     const std::filesystem::path& file);
 
+/// Puts every layer in a group, as the map editor saves them, and those from the ground on in a group within
+/// it. The outer group's offset and each layer's own cancel out, so the tiles stay where they were.
+void putLayersInGroups(pugi::xml_document& map);
+/// Gives every tile property of 1 the type bool and the value true, as the map editor writes a box that is
+/// ticked.
+void typeProperties(pugi::xml_document& map);
+/// Adds a second tile set after the first, a copy of it, and draws each plain tile of every layer from the
+/// copy. The tiles that stand for objects keep their numbers.
+void drawFromASecondTileSet(pugi::xml_document& map, const std::vector<int>& objectTiles);
+
 /// Fills `folder` with the built assets, but for the map `file`, which it writes after `edit` has changed it.
 void layOutAssetsWithMap(const std::filesystem::path& folder, std::string_view file,
                          const std::function<void(pugi::xml_document&)>& edit);

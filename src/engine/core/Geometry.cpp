@@ -22,4 +22,17 @@ Transform Transform::inverse() const {
   return result;
 }
 
+Transform flipping(Flip flip, const Rect& rect) {
+  Transform turn;
+  if (has(flip, Flip::Diagonal)) {
+    // Across the diagonal from the top-left corner: the picture's rows become its columns.
+    turn = {{0, -rect.height / rect.width}, {-rect.width / rect.height, 0}, {rect.width, rect.height}};
+  }
+  if (has(flip, Flip::Horizontal)) turn = Transform{{-1, 0}, {0, 1}, {rect.width, 0}} * turn;
+  if (has(flip, Flip::Vertical)) turn = Transform{{1, 0}, {0, -1}, {0, rect.height}} * turn;
+  const Transform toCorner{.origin = rect.origin()};
+  const Transform fromCorner{.origin = -rect.origin()};
+  return toCorner * turn * fromCorner;
+}
+
 }  // namespace engine

@@ -103,6 +103,21 @@ struct Transform {
   Transform inverse() const;
 };
 
+/// How a picture turns within its rectangle, the way the map editor stores it for a cell: the mirror across
+/// the diagonal from the top-left corner comes first, then the one from left to right, then the one from top
+/// to bottom.
+enum class Flip : std::uint8_t { None = 0, Horizontal = 1, Vertical = 2, Diagonal = 4 };
+
+constexpr Flip operator|(Flip a, Flip b) {
+  return static_cast<Flip>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool has(Flip flip, Flip part) {
+  return (static_cast<unsigned>(flip) & static_cast<unsigned>(part)) != 0;
+}
+
+/// The map of `rect` onto itself that shows a picture drawn into it the way `flip` turns it.
+Transform flipping(Flip flip, const Rect& rect);
+
 struct Color {
   std::uint8_t r = 255;
   std::uint8_t g = 255;

@@ -3,8 +3,9 @@
 namespace engine {
 
 void ParallaxNode::addPlane(Node* child, int z, Vec2 ratio) {
+  const Vec2 home = child->position();
   child->moveToParent(this, z);
-  placePlane(planes_.emplace_back(Plane{child, ratio}));
+  placePlane(planes_.emplace_back(Plane{child, ratio, home}));
 }
 
 void ParallaxNode::setPosition(Vec2 position) {
@@ -20,7 +21,7 @@ Vec2 ParallaxNode::ratioOf(const Node* child) const {
 }
 
 void ParallaxNode::placePlane(const Plane& plane) const {
-  plane.node->setPosition({x() * (plane.ratio.x - 1), y() * (plane.ratio.y - 1)});
+  plane.node->setPosition(plane.home + Vec2{x() * (plane.ratio.x - 1), y() * (plane.ratio.y - 1)});
 }
 
 }  // namespace engine

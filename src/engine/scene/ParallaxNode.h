@@ -9,7 +9,7 @@ class ParallaxNode : public Node {
  public:
   static ParallaxNode* create() { return make<ParallaxNode>(); }
 
-  /// `child` moves by `ratio` of what this node moves. It may come from another parent.
+  /// `child` moves by `ratio` of what this node moves, from where it stands. It may come from another parent.
   void addPlane(Node* child, int z, Vec2 ratio);
   void setPosition(Vec2 position) override;
   /// How `child` moves; (1, 1), as this node, for a node that is no plane of it.
@@ -19,6 +19,7 @@ class ParallaxNode : public Node {
   struct Plane {
     Ref<Node> node;
     Vec2 ratio;
+    Vec2 home;
   };
 
   void placePlane(const Plane& plane) const;

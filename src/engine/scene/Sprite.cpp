@@ -31,7 +31,9 @@ void Sprite::setFrame(const Frame& frame) {
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
   if (!frame_) return;
-  renderer.drawPicture(toWorld, Rect::at({}, frame_.rect.size()), *frame_.texture, frame_.rect, drawColor());
+  const Rect rect = Rect::at({}, frame_.rect.size());
+  renderer.drawPicture(flip_ == Flip::None ? toWorld : toWorld * flipping(flip_, rect), rect, *frame_.texture,
+                       frame_.rect, drawColor());
 }
 
 SpriteBatch* SpriteBatch::create(std::string_view file) {

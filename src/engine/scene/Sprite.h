@@ -24,12 +24,16 @@ class Sprite : public Node {
   const Frame& frame() const { return frame_; }
   const std::string& pictureName() const { return frame_.name; }
   Texture* texture() const { return frame_.texture; }
+  /// Turns the picture within the sprite's own rectangle, which stays where it is.
+  void setFlip(Flip flip) { flip_ = flip; }
+  Flip flip() const { return flip_; }
 
  protected:
   void draw(Renderer& renderer, const Transform& toWorld) override;
 
  private:
   Frame frame_;
+  Flip flip_ = Flip::None;
 };
 
 /// A holder for many sprites of one texture, placed by its bottom-left corner.

@@ -8,57 +8,42 @@
 #include "engine/storage/TmxFile.h"
 
 namespace engine {
-namespace {
-
-/// The map of `rect` onto itself that shows a picture drawn into it the way `flip` turns it.
-Transform flipping(Flip flip, const Rect& rect) {
-  Transform turn;
-  if (has(flip, Flip::Diagonal)) {
-    // Across the diagonal from the top-left corner: the picture's rows become its columns.
-    turn = {{0, -rect.height / rect.width}, {-rect.width / rect.height, 0}, {rect.width, rect.height}};
-  }
-  if (has(flip, Flip::Horizontal)) turn = Transform{{-1, 0}, {0, 1}, {rect.width, 0}} * turn;
-  if (has(flip, Flip::Vertical)) turn = Transform{{1, 0}, {0, -1}, {0, rect.height}} * turn;
-  const Transform toCorner{.origin = rect.origin()};
-  const Transform fromCorner{.origin = -rect.origin()};
-  return toCorner * turn * fromCorner;
-}
-
-}  // namespace
-
 /// The sprite of a cell. While it is as it was made, the layer draws it along with its neighbours, from the
 /// very same corners, so that no seam can open between them.
 class TileLayer::Tile final : public Sprite {
  public:
   Tile(TileLayer* layer, const Frame& frame, Vec2 home, Flip flip)
-      : layer_(layer), source_(frame.rect), home_(home), flip_(flip) {
+      : layer_(layer), picture_(frame.texture.get()), source_(frame.rect), home_(home), flip_(flip) {
     setFrame(frame);
     setAnchor({});
     setPosition(home);
+    setFlip(flip);
   }
 
   bool isUntouched() const {
     return parent() && parent() == layer_.get() && position() == home_ && isVisible() && z() == 0 &&
            anchor() == Vec2{} && rotation() == 0 && scaleX() == 1 && scaleY() == 1 && drawColor() == kWhite &&
-           texture() == layer_->tileSet_.get() && frame().rect == source_;
+           texture() == picture_ && frame().rect == source_ && flip() == flip_;
   }
 
  protected:
   void draw(Renderer& renderer, const Transform& toWorld) override {
-    if (isUntouched()) return;
-    Sprite::draw(renderer, flip_ == Flip::None ? toWorld : toWorld * flipping(flip_, Rect::at({}, size())));
+    if (!isUntouched()) Sprite::draw(renderer, toWorld);
   }
 
  private:
   Weak<TileLayer> layer_;
+  const Texture* picture_;  // Held by the layer.
   Rect source_;
   Vec2 home_;
   Flip flip_;
 };
 
-TileLayer::TileLayer(std::shared_ptr<const TmxFile> file, int index, Texture* tileSet)
-    : file_(std::move(file)), index_(index), tileSet_(tileSet) {
+TileLayer::TileLayer(std::shared_ptr<const TmxFile> file, int index, TileSetPictures pictures)
+    : file_(std::move(file)), index_(index), pictures_(std::move(pictures)) {
   Node::setSize(file_->size());
+  const Vec2 offset = file_->layers[index_].offset;
+  setPosition({offset.x, -offset.y});
 }
 
 TileLayer::~TileLayer() = default;
@@ -90,20 +75,24 @@ Sprite* TileLayer::tileAt(Cell cell) {
   tiles_.resize(file_->layers[index_].gids.size());
   Ref<Tile>& tile = tiles_[indexOf(cell)];
   if (!tile) {
-    tile = make<Tile>(this, Frame{tileSet_, file_->tileSet.rectOf(gid), {}}, rectOf(cell).origin(),
-                      flipAt(cell));
+    tile = make<Tile>(this, frameOf(gid), rectOf(cell).origin(), flipAt(cell));
     addChild(tile);
   }
   return tile;
 }
 
 Rect TileLayer::rectOf(Cell cell) const {
-  const Size tile = file_->tileSet.tileSize;
+  const Size tile = file_->tileSize;
   return Rect::at({cell.column * tile.width, (rows() - 1 - cell.row) * tile.height}, tile);
 }
 
+Frame TileLayer::frameOf(int gid) const {
+  const int set = file_->tileSetOf(gid);
+  return {pictures_[set], file_->tileSets[set].rectOf(gid), {}};
+}
+
 Cell TileLayer::nearestCell(Vec2 local) const {
-  const Size tile = file_->tileSet.tileSize;
+  const Size tile = file_->tileSize;
   const auto step = [](float tiles, int count) {
     return tiles > 0 ? static_cast<int>(std::min(tiles, static_cast<float>(count - 1))) : 0;
   };
@@ -125,22 +114,30 @@ void TileLayer::draw(Renderer& renderer, const Transform& toWorld) {
       if (!drawsInBulk(cell)) continue;
       const Rect rect = rectOf(cell);
       const Flip flip = flipAt(cell);
-      renderer.drawPicture(flip == Flip::None ? toWorld : toWorld * flipping(flip, rect), rect, *tileSet_,
-                           file_->tileSet.rectOf(gidAt(cell)), tint);
+      const Frame frame = frameOf(gidAt(cell));
+      renderer.drawPicture(flip == Flip::None ? toWorld : toWorld * flipping(flip, rect), rect,
+                           *frame.texture, frame.rect, tint);
     }
   }
 }
 
 TileMap* TileMap::create(std::string_view file) {
   const auto contents = assets().tmx(file);
-  Texture* tileSet = contents ? assets().texture(contents->tileSet.pictureBeside(file)) : nullptr;
-  return tileSet ? make<TileMap>(contents, tileSet) : nullptr;
+  if (!contents) return nullptr;
+  TileSetPictures pictures;
+  for (const TmxFile::TileSet& set : contents->tileSets) {
+    Texture* picture = assets().texture(set.pictureBeside(file));
+    if (!picture) return nullptr;
+    pictures.emplace_back(picture);
+  }
+  return make<TileMap>(contents, pictures);
 }
 
-TileMap::TileMap(std::shared_ptr<const TmxFile> file, Texture* tileSet) : file_(std::move(file)) {
+TileMap::TileMap(std::shared_ptr<const TmxFile> file, const TileSetPictures& pictures)
+    : file_(std::move(file)) {
   Node::setSize(file_->size());
   for (int index = 0; index < std::ssize(file_->layers); ++index) {
-    Node::addChild(layers_.emplace_back(make<TileLayer>(file_, index, tileSet)), index);
+    Node::addChild(layers_.emplace_back(make<TileLayer>(file_, index, pictures)), index);
   }
 }
 
@@ -150,10 +147,13 @@ TileLayer* TileMap::layer(std::string_view name) const {
 }
 
 std::string_view TileMap::tileProperty(int gid, std::string_view name) const {
-  const auto tile = file_->tileSet.propertiesByGid.find(gid);
-  if (tile == file_->tileSet.propertiesByGid.end()) return {};
-  const auto property = tile->second.find(name);
-  return property == tile->second.end() ? std::string_view() : property->second;
+  const TmxFile::Property* property = file_->property(gid, name);
+  return property ? std::string_view(property->value) : std::string_view();
+}
+
+bool TileMap::isTileMarked(int gid, std::string_view name) const {
+  const TmxFile::Property* property = file_->property(gid, name);
+  return property && property->isSet();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <pugixml.hpp>
@@ -94,11 +95,45 @@ pugi::xml_node parse(pugi::xml_document& document, const fs::path& file, std::st
   return found;
 }
 
+template <class Number>
+bool isNumber(std::string_view text, Number& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+/// The map editor marks the type of every property but text, and checks the value that goes with it.
+TmxFile::Property propertyOf(pugi::xml_node element, int id, std::string_view owner) {
+  using Type = TmxFile::Property::Type;
+  const std::string_view type = element.attribute("type").value();
+  const pugi::xml_attribute value = element.attribute("value");
+  // Text of more than one line is the element's own, not a value.
+  TmxFile::Property property{Type::Text, value ? value.value() : element.child_value()};
+  const std::string_view text = property.value;
+  const auto wrong = [&](std::string_view belongs) {
+    refuse(owner, " has ", inQuotes(text), " for the ", type, " ",
+           inQuotes(element.attribute("name").value()), " of its tile ", id, ", where ", belongs, " belongs");
+  };
+  int whole = 0;
+  double decimal = 0;
+  if (type == "bool") {
+    property.type = Type::Bool;
+    if (text != "true" && text != "false" && text != "1" && text != "0") wrong("true or false");
+  } else if (type == "int") {
+    property.type = Type::Int;
+    if (!isNumber(text, whole)) wrong("a whole number");
+  } else if (type == "float") {
+    property.type = Type::Float;
+    if (!isNumber(text, decimal)) wrong("a number");
+  }
+  return property;
+}
+
 void readProperties(pugi::xml_node element, TmxFile::TileSet& set, std::string_view owner) {
   for (const pugi::xml_node tile : element.children("tile")) {
-    auto& properties = set.propertiesByGid[set.firstGid + number(tile, "id", owner)];
+    const int id = number(tile, "id", owner);
+    auto& properties = set.propertiesByGid[set.firstGid + id];
     for (const pugi::xml_node property : tile.child("properties").children("property")) {
-      properties[property.attribute("name").value()] = property.attribute("value").value();
+      properties[property.attribute("name").value()] = propertyOf(property, id, owner);
     }
   }
 }
@@ -134,6 +169,7 @@ TmxFile::TileSet readTileSetIn(pugi::xml_node element, int firstGid, const fs::p
                                const fs::path& mapFolder) {
   const std::string owner = "tile set " + inQuotes(element.attribute("name").value());
   TmxFile::TileSet set;
+  set.name = element.attribute("name").value();
   set.tileSize = {static_cast<float>(number(element, "tilewidth", owner, 1)),
                   static_cast<float>(number(element, "tileheight", owner, 1))};
   set.firstGid = firstGid;
@@ -147,9 +183,7 @@ TmxFile::TileSet readTileSetIn(pugi::xml_node element, int firstGid, const fs::p
   return set;
 }
 
-TmxFile::TileSet readTileSet(pugi::xml_node map, const fs::path& mapFolder) {
-  const pugi::xml_node element = map.child("tileset");
-  if (!element) refuse("the map has no tile set");
+TmxFile::TileSet readTileSet(pugi::xml_node element, const fs::path& mapFolder) {
   const int firstGid = std::max(1, number(element, "firstgid", "the map's tile set"));
   const pugi::xml_attribute source = element.attribute("source");
   if (!source) return readTileSetIn(element, firstGid, {}, mapFolder);
@@ -158,6 +192,60 @@ TmxFile::TileSet readTileSet(pugi::xml_node map, const fs::path& mapFolder) {
   const pugi::xml_node root =
       parse(document, mapFolder / file, "tile set " + inQuotes(source.value()), "tileset");
   return readTileSetIn(root, firstGid, file.parent_path(), mapFolder);
+}
+
+std::string sizeText(Size size) {
+  return std::to_string(static_cast<int>(size.width)) + " × " + std::to_string(static_cast<int>(size.height));
+}
+
+/// Each cell draws its tile at the map's tile size, which is where a stage puts its bodies too.
+void readTileSets(pugi::xml_node root, TmxFile& map, const fs::path& mapFolder) {
+  for (const pugi::xml_node element : root.children("tileset")) {
+    const TmxFile::TileSet& set = map.tileSets.emplace_back(readTileSet(element, mapFolder));
+    if (map.tileSize == Size{}) map.tileSize = set.tileSize;
+    if (set.tileSize != map.tileSize) {
+      refuse("tile set ", inQuotes(set.name), " has tiles of ", sizeText(set.tileSize),
+             ", where the map's are ", sizeText(map.tileSize),
+             ": the game reads only tiles of the map's size");
+    }
+  }
+  if (map.tileSets.empty()) refuse("the map has no tile set");
+  std::ranges::stable_sort(map.tileSets, {}, &TmxFile::TileSet::firstGid);
+}
+
+/// The map editor's offsets are in points, right and down, and need not be whole.
+Vec2 offsetOf(pugi::xml_node element) {
+  const auto along = [&](const char* name) {
+    const pugi::xml_attribute attribute = element.attribute(name);
+    float value = 0;
+    if (attribute &&
+        (!isNumber(std::string_view(attribute.value()), value) || !(std::abs(value) <= kMaxNumber))) {
+      refuse(element.name(), " ", inQuotes(element.attribute("name").value()), " has ",
+             inQuotes(attribute.value()), " for its ", name, ", where a number from -", grouped(kMaxNumber),
+             " to ", grouped(kMaxNumber), " belongs");
+    }
+    return value;
+  };
+  return {along("offsetx"), along("offsety")};
+}
+
+/// Calls `visit` with every tile layer of the map in the order in which they are drawn, those in groups too,
+/// and with the offset that the layer and its groups add up to.
+template <class Visit>
+void forEachTileLayer(pugi::xml_node root, const Visit& visit) {
+  // Without recursion: groups may nest as deep as the file is long.
+  std::vector<Vec2> offsets{{}};
+  for (pugi::xml_node node = root.first_child(); node;) {
+    const std::string_view kind = node.name();
+    if (kind == "layer") visit(node, offsets.back() + offsetOf(node));
+    if (kind == "group" && node.first_child()) {
+      offsets.push_back(offsets.back() + offsetOf(node));
+      node = node.first_child();
+      continue;
+    }
+    for (; !node.next_sibling() && node.parent() != root; node = node.parent()) offsets.pop_back();
+    node = node.next_sibling();
+  }
 }
 
 /// The cells of a layer as the file has them, flip bits and all, and what to call the layer when they are
@@ -277,7 +365,14 @@ std::string cellAt(std::size_t index, int columns) {
 }
 
 std::string rangeOf(const TmxFile::TileSet& set) {
-  return "(" + grouped(set.firstGid) + " to " + grouped(set.firstGid + set.columns * set.rows - 1) + ")";
+  return grouped(set.firstGid) + " to " + grouped(set.firstGid + set.columns * set.rows - 1);
+}
+
+std::string rangesOf(const TmxFile& map) {
+  if (map.tileSets.size() == 1) return "the tile set (" + rangeOf(map.tileSets.front()) + ") does not have";
+  std::string ranges;
+  for (const TmxFile::TileSet& set : map.tileSets) ranges += (ranges.empty() ? "" : "; ") + rangeOf(set);
+  return "none of the tile sets (" + ranges + ") has";
 }
 
 TmxFile::Layer toLayer(const Cells& cells, const TmxFile& map) {
@@ -296,9 +391,9 @@ TmxFile::Layer toLayer(const Cells& cells, const TmxFile& map) {
              " by a hexagonal rotation, which a map of squares cannot show");
     }
     if (gid == 0 && turned) refuse(cells.owner, " flips the empty cell at ", cellAt(index, map.columns));
-    if (gid != 0 && !map.tileSet.has(gid)) {
+    if (gid != 0 && map.tileSetOf(gid) < 0) {
       refuse(cells.owner, turned ? " flips tile " : " has tile ", grouped(gid), " at ",
-             cellAt(index, map.columns), ", which the tile set ", rangeOf(map.tileSet), " does not have");
+             cellAt(index, map.columns), ", which ", rangesOf(map));
     }
     layer.gids.push_back(gid);
     if (!turned) continue;
@@ -317,17 +412,22 @@ TmxFile read(const fs::path& file) {
   TmxFile map;
   map.columns = number(root, "width", "the map", 1);
   map.rows = number(root, "height", "the map", 1);
-  map.tileSet = readTileSet(root, file.parent_path());
+  if (root.attribute("tilewidth") || root.attribute("tileheight")) {
+    map.tileSize = {static_cast<float>(number(root, "tilewidth", "the map", 1)),
+                    static_cast<float>(number(root, "tileheight", "the map", 1))};
+  }
+  readTileSets(root, map, file.parent_path());
   const std::size_t cellCount = static_cast<std::size_t>(map.columns) * map.rows;
   std::size_t cellsSoFar = 0;
-  for (const pugi::xml_node layer : root.children("layer")) {
+  forEachTileLayer(root, [&](pugi::xml_node layer, Vec2 offset) {
     cellsSoFar += cellCount;
     if (cellsSoFar > kMostCells) {
       refuse("the layers of ", sizeOf(map), " hold more than the ", grouped(kMostCells),
              " cells that the game reads");
     }
     map.layers.push_back(toLayer(readCells(layer, map), map));
-  }
+    map.layers.back().offset = offset;
+  });
   return map;
 }
 
@@ -338,6 +438,37 @@ Rect TmxFile::TileSet::rectOf(int gid) const {
   const int row = (gid - firstGid) / columns;
   return Rect::at({margin + column * (tileSize.width + spacing), margin + row * (tileSize.height + spacing)},
                   tileSize);
+}
+
+bool TmxFile::Property::isSet() const {
+  double number = 0;
+  switch (type) {
+    case Type::Bool:
+      return value == "true" || value == "1";
+    case Type::Float:
+      return isNumber(std::string_view(value), number) && number == 1;
+    case Type::Text:
+    case Type::Int:
+      break;
+  }
+  return value == "1";
+}
+
+int TmxFile::tileSetOf(int gid) const {
+  for (auto set = std::ssize(tileSets); set-- > 0;) {
+    if (gid >= tileSets[set].firstGid) return tileSets[set].has(gid) ? static_cast<int>(set) : -1;
+  }
+  return -1;
+}
+
+const TmxFile::Property* TmxFile::property(int gid, std::string_view name) const {
+  const int set = tileSetOf(gid);
+  if (set < 0) return nullptr;
+  const auto& byGid = tileSets[set].propertiesByGid;
+  const auto tile = byGid.find(gid);
+  if (tile == byGid.end()) return nullptr;
+  const auto found = tile->second.find(name);
+  return found == tile->second.end() ? nullptr : &found->second;
 }
 
 std::string TmxFile::TileSet::pictureBeside(const std::filesystem::path& map) const {

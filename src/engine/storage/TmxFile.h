@@ -5,28 +5,31 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 
 namespace engine {
 
-/// How a cell turns its tile, the way the map editor stores it: the mirror across the diagonal from the
-/// top-left corner comes first, then the one from left to right, then the one from top to bottom.
-enum class Flip : std::uint8_t { None = 0, Horizontal = 1, Vertical = 2, Diagonal = 4 };
-
-constexpr Flip operator|(Flip a, Flip b) {
-  return static_cast<Flip>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
-}
-constexpr bool has(Flip flip, Flip part) {
-  return (static_cast<unsigned>(flip) & static_cast<unsigned>(part)) != 0;
-}
-
-/// The contents of a TMX file with one tile set, in the file or in a TSX file of its own, and tile layers in
-/// any of the forms that the map editor saves: CSV, XML, or base64, plain or compressed with zlib or gzip.
+/// The contents of a TMX file: its tile sets, each in the file or in a TSX file of its own, and its tile
+/// layers, groups of layers taken apart, in any of the forms that the map editor saves: CSV, XML, or base64,
+/// plain or compressed with zlib or gzip.
 struct TmxFile {
+  /// A tile's property as the map editor writes it. A bool, int or float is known to hold such a value.
+  struct Property {
+    enum class Type : std::uint8_t { Text, Bool, Int, Float };
+
+    /// A bool that is true, or a number or text of 1, as the maps of old mark a tile.
+    bool isSet() const;
+    bool operator==(const Property&) const = default;
+
+    Type type = Type::Text;
+    std::string value;
+  };
+
   struct TileSet {
-    using Properties = std::map<std::string, std::string, std::less<>>;
+    using Properties = std::map<std::string, Property, std::less<>>;
 
     /// In points, from the picture's top-left corner.
     Rect rectOf(int gid) const;
@@ -34,8 +37,9 @@ struct TmxFile {
     /// The name of the picture for a map that goes by the name `map`.
     std::string pictureBeside(const std::filesystem::path& map) const;
 
+    std::string name;
     std::string picture;  ///< Relative to the map's folder.
-    Size tileSize;
+    Size tileSize;        ///< The map's own.
     int firstGid = 1;
     int columns = 0;  ///< As many as the picture really holds, whatever the file says of its size.
     int rows = 0;
@@ -48,20 +52,27 @@ struct TmxFile {
     Flip flipAt(std::size_t index) const { return flips.empty() ? Flip::None : flips[index]; }
 
     std::string name;
-    std::vector<int> gids;    ///< One for every cell, row by row from the top; 0 or a tile of the set.
+    std::vector<int> gids;    ///< One for every cell, row by row from the top; 0 or a tile of a set.
     std::vector<Flip> flips;  ///< One for every cell, or none at all when no tile is turned.
+    /// In points, right and down as the map editor has it: the layer's own and those of its groups.
+    Vec2 offset;
   };
 
   /// Null if the file is absent or malformed, and then `whyNot`, when given, says what is wrong with it.
   static std::shared_ptr<const TmxFile> load(const std::filesystem::path& file,
                                              std::string* whyNot = nullptr);
 
-  Size size() const { return {columns * tileSet.tileSize.width, rows * tileSet.tileSize.height}; }
+  Size size() const { return {columns * tileSize.width, rows * tileSize.height}; }
+  /// The index in `tileSets` of the one that has `gid`, or -1 for none.
+  int tileSetOf(int gid) const;
+  /// Null if the tile has no such property.
+  const Property* property(int gid, std::string_view name) const;
 
   int columns = 0;
   int rows = 0;
-  TileSet tileSet;
-  std::vector<Layer> layers;
+  Size tileSize;
+  std::vector<TileSet> tileSets;  ///< By their first tile number, each of the map's tile size.
+  std::vector<Layer> layers;      ///< In the order in which they are drawn.
 };
 
 }  // namespace engine

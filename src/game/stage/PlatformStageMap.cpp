@@ -1,7 +1,10 @@
 // The platform stage's map, and what stages build on it.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/storage/Assets.h"
 #include "game/objects/B2Util.h"
 #include "game/objects/PhysicsWorld.h"
 #include "game/stage/PlatformStageLayer.h"
@@ -31,6 +34,13 @@ constexpr std::array<Scenery, 3> kScenery{
 bool PlatformStageLayer::initStaticMap() {
   map_ = TileMap::create(getTileMapFileName());
   if (!map_) return false;
+  if (map_->tileSize() != Size{kTileSize, kTileSize}) {
+    // The ground, the props and every gag stand on cells of one size.
+    assets().noteFailure(getTileMapFileName(),
+                         fmt::format("its tiles are {} × {}, where a stage's are {} × {}",
+                                     map_->tileSize().width, map_->tileSize().height, kTileSize, kTileSize));
+    return false;
+  }
   paraRoot_ = ParallaxNode::create();
   addChild(paraRoot_, 5);
   paraRoot_->addPlane(map_, 10, {1, 1});
@@ -53,17 +63,19 @@ void PlatformStageLayer::buildGround() {
 void PlatformStageLayer::buildTile(TileLayer& ground, Cell cell) {
   const int gid = ground.gidAt(cell);
   if (gid == 0) return;
-  const Vec2 corner = tiles(cell.column, ground.rows() - 1 - cell.row);
+  // The ground may be offset within the map, as its layer or a group of layers has it in the map editor.
+  const Vec2 corner = ground.position() + tiles(cell.column, ground.rows() - 1 - cell.row);
   if (gid == kBrickGid) {
     ground.tileAt(cell)->setVisible(false);
     auto* brick = GameObject::create("Brick.png", map_, 1);
     brick->texture()->setSmooth(false);
+    brick->setFlip(ground.flipAt(cell));
     brick->setLeftBottomPostion(corner);
     brick->createBox2dObjectWithEdgeShape(getWorld());
     brick->setType(ObjectType::MapBrick);
   } else if (std::ranges::find(kBrickFillerGids, gid) != kBrickFillerGids.end()) {
     ground.tileAt(cell)->setVisible(false);
-  } else if (map_->tileProperty(gid, "ignore") != "1") {
+  } else if (!map_->isTileMarked(gid, "ignore")) {
     Sprite* tile = ground.tileAt(cell);
     tile->setTag(stageTagOf(tile));
     b2Body* body =
