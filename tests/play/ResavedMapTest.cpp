@@ -2,8 +2,8 @@
 // the tile set in a file of its own and to turn tiles every way it can; and on its map as a modder changes it
 // in the map editor, in the forms that the editor writes.
 
-#include <fmt/format.h>
 #include <box2d/box2d.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/storage/Assets.h"

@@ -114,9 +114,10 @@ void TileLayer::draw(Renderer& renderer, const Transform& toWorld) {
       if (!drawsInBulk(cell)) continue;
       const Rect rect = rectOf(cell);
       const Flip flip = flipAt(cell);
-      const Frame frame = frameOf(gidAt(cell));
+      const int gid = gidAt(cell);
+      const int set = file_->tileSetOf(gid);
       renderer.drawPicture(flip == Flip::None ? toWorld : toWorld * flipping(flip, rect), rect,
-                           *frame.texture, frame.rect, tint);
+                           *pictures_[set], file_->tileSets[set].rectOf(gid), tint);
     }
   }
 }

@@ -455,10 +455,10 @@ bool TmxFile::Property::isSet() const {
 }
 
 int TmxFile::tileSetOf(int gid) const {
-  for (auto set = std::ssize(tileSets); set-- > 0;) {
-    if (gid >= tileSets[set].firstGid) return tileSets[set].has(gid) ? static_cast<int>(set) : -1;
-  }
-  return -1;
+  // The last that begins at or before it, as the map editor counts; sorted, and asked for every cell drawn.
+  const auto after = std::ranges::upper_bound(tileSets, gid, {}, &TileSet::firstGid);
+  if (after == tileSets.begin() || !std::prev(after)->has(gid)) return -1;
+  return static_cast<int>(std::prev(after) - tileSets.begin());
 }
 
 const TmxFile::Property* TmxFile::property(int gid, std::string_view name) const {
