@@ -336,23 +336,23 @@ TEST(HandWrittenMap, ReadsEachTileFromTheTileSetThatHoldsIt) {
 
 struct Typed {
   std::string property;
-  TmxFile::Property::Type type;
   std::string value;
+  TmxFile::Property::Type type;
   bool isSet;
 };
 
 TEST(HandWrittenMap, ReadsPropertiesOfEveryTypeAsTheMapEditorWritesThem) {
   using Type = TmxFile::Property::Type;
   const Typed kTyped[] = {
-      {R"(type="bool" value="true")", Type::Bool, "true", true},
-      {R"(type="bool" value="false")", Type::Bool, "false", false},
-      {R"(type="int" value="1")", Type::Int, "1", true},
-      {R"(type="int" value="-3")", Type::Int, "-3", false},
-      {R"(type="float" value="1.0")", Type::Float, "1.0", true},
-      {R"(type="float" value="0.5")", Type::Float, "0.5", false},
-      {R"(value="1")", Type::Text, "1", true},
-      {R"(value="true")", Type::Text, "true", false},
-      {R"(type="color" value="#ff102030")", Type::Text, "#ff102030", false},
+      {R"(type="bool" value="true")", "true", Type::Bool, true},
+      {R"(type="bool" value="false")", "false", Type::Bool, false},
+      {R"(type="int" value="1")", "1", Type::Int, true},
+      {R"(type="int" value="-3")", "-3", Type::Int, false},
+      {R"(type="float" value="1.0")", "1.0", Type::Float, true},
+      {R"(type="float" value="0.5")", "0.5", Type::Float, false},
+      {R"(value="1")", "1", Type::Text, true},
+      {R"(value="true")", "true", Type::Text, false},
+      {R"(type="color" value="#ff102030")", "#ff102030", Type::Text, false},
   };
   for (const Typed& typed : kTyped) {
     SCOPED_TRACE(typed.property);
