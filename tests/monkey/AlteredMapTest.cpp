@@ -116,6 +116,16 @@ const Alteration kAlterations[] = {
          root.attribute("height") = cells.size();
        }
      }},
+    {"GroundMovedInAGroup",
+     [](pugi::xml_document& map, Dice&) {
+       // Half a tile to the right and a third of one up, off the grid that the stage's props stand on.
+       const pugi::xml_node ground = layerOf(map, kGround);
+       pugi::xml_node group = map.child("map").insert_child_before("group", ground);
+       group.append_attribute("offsetx") = 12;
+       group.append_attribute("offsety") = -8;
+       group.append_move(ground);
+     }},
+    {"PropertiesTyped", [](pugi::xml_document& map, Dice&) { typeProperties(map); }},
     {"OneTile", [](pugi::xml_document& map, Dice&) { keepBottomLeftCorner(map, 1); }},
     {"ThreeByThree", [](pugi::xml_document& map, Dice&) { keepBottomLeftCorner(map, 3); }},
 };
