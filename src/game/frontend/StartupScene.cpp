@@ -1,8 +1,8 @@
 #include "game/frontend/StartupScene.h"
 
 #include "engine/core/Director.h"
-#include "engine/storage/Assets.h"
 #include "engine/scene/TileMap.h"
+#include "engine/storage/Assets.h"
 #include "game/frontend/AboutLayer.h"
 #include "game/frontend/AchieveLayer.h"
 #include "game/frontend/DamagedFilesLayer.h"
