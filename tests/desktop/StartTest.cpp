@@ -86,12 +86,18 @@ TEST(StartTest, WhatStopsTheStartIsSaidInOneLine) {
   fs::create_directories(folder / "unbuilt/assets/2x");
   folder.write("unbuilt/assets/.lock", "");
   fs::copy_file(game, unbuilt);
+  // A build that has lost one file.
+  const std::string partial = folder / "partial/tumblewick";
+  fs::create_directories(folder / "partial/assets");
+  folder.write("partial/assets/i18n_zh_cn.plist", "");
+  fs::copy_file(game, partial);
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{game, "--cheat"}, "unknown option '--cheat'"},
       {{game}, "no display"},
       {{"DISPLAY=:64000", game}, "no display"},
       {{stray}, "no assets in " + (folder / "assets").string() + ";"},
-      {{unbuilt}, "no assets in " + (folder / "unbuilt/assets").string() + ";"}};
+      {{unbuilt}, "no assets in " + (folder / "unbuilt/assets").string() + ";"},
+      {{partial}, "i18n_en.plist is missing from " + (folder / "partial/assets").string() + ";"}};
   for (auto [command, complaint] : cases) {
     command.insert(command.begin(), {"env", "--ignore-environment", kNoLeakCheck});
     Process process([&, command = command] {

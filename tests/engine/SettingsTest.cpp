@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -7,13 +8,67 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
 
 #include "support/TempFolder.h"
 #include "support/WithoutPowerToReadAll.h"
+
+namespace engine {
+namespace {
+
+/// One call of the C library that fails on the store's draft, as a full disk, a failing disk or a file system
+/// that refuses would. This program replaces those calls with the ones below, which pass all others through.
+struct Injected {
+  std::string_view call;
+  int error = 0;
+};
+std::atomic<const Injected*> injected = nullptr;
+
+bool isDraft(const std::filesystem::path& file) {
+  return file.filename().string().find(".new") != std::string::npos;
+}
+
+bool isDraft(int descriptor) {
+  std::error_code error;
+  return isDraft(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error));
+}
+
+/// Whether the call fails; then errno says why.
+template <class File>
+bool fails(std::string_view call, const File& file) {
+  const Injected* failure = injected;
+  if (!failure || failure->call != call || !isDraft(file)) return false;
+  errno = failure->error;
+  return true;
+}
+
+template <class Call>
+Call* real(const char* name) {
+  return reinterpret_cast<Call*>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+}  // namespace engine
+
+extern "C" int fflush(FILE* stream) {
+  static auto* const next = engine::real<int(FILE*)>("fflush");
+  return stream && engine::fails("fflush", ::fileno(stream)) ? EOF : next(stream);
+}
+
+extern "C" int fsync(int descriptor) {
+  static auto* const next = engine::real<int(int)>("fsync");
+  return engine::fails("fsync", descriptor) ? -1 : next(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  static auto* const next = engine::real<int(const char*, const char*)>("rename");
+  return engine::fails("rename", std::filesystem::path(from)) ? -1 : next(from, to);
+}
 
 namespace engine {
 namespace {
@@ -96,9 +151,14 @@ TEST_F(SettingsTest, EveryDamagedFileIsKeptAndTheStoreStartsEmpty) {
   const std::string whole = contentsOf(file);
   const std::multiset<std::string> damaged{"", whole.substr(0, whole.rfind("</")), std::string(64, '\0'),
                                            "<plist/>", "<settings><entry key='stage'/></settings>"};
+  int count = 0;
   for (const std::string& contents : damaged) {
     folder.write("settings.xml", contents);
-    EXPECT_EQ(Settings(file).getInt("stage", -1), -1) << contents;
+    const Settings store(file);
+    EXPECT_EQ(store.getInt("stage", -1), -1) << contents;
+    const std::string aside = file.string() + ".damaged" + (++count > 1 ? std::to_string(count) : "");
+    EXPECT_EQ(store.problem(), file.string() + " is damaged: it is kept as " + aside +
+                                   ", and play starts again from the beginning");
     save("stage", 1);
   }
 
@@ -212,6 +272,29 @@ TEST_F(SettingsTest, AFolderThatHasBecomeReadOnlySaysSoOnceAndEverySaveTriesAgai
   EXPECT_TRUE(saved(store));
   EXPECT_EQ(Settings(file).getInt("stage"), 7);
   EXPECT_EQ(complaints.size(), 1);
+}
+
+TEST_F(SettingsTest, ASaveThatFailsSaysSoLeavesTheOldFileWholeAndTheNextTriesAgain) {
+  const Injected failures[] = {{"fflush", ENOSPC}, {"fsync", EIO}, {"rename", EPERM}};
+  for (const Injected& failure : failures) {
+    SCOPED_TRACE(failure.call);
+    save("stage", 5);
+    const std::string old = contentsOf(file);
+    std::vector<std::string> complaints;
+    Settings store(file, [&](const std::string& why) { complaints.push_back(why); });
+    store.setInt("stage", 6);
+    injected = &failure;
+    EXPECT_FALSE(saved(store));
+    injected = nullptr;
+    EXPECT_EQ(complaints,
+              std::vector<std::string>{"cannot write " + file.string() + ": " + std::strerror(failure.error) +
+                                       "; play goes on, and each save tries again"});
+    EXPECT_EQ(contentsOf(file), old);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"settings.xml"});
+
+    EXPECT_TRUE(saved(store));
+    EXPECT_EQ(Settings(file).getInt("stage"), 6);
+  }
 }
 
 TEST_F(SettingsTest, AKillOrAFullDiskInTheMiddleOfSavingLeavesTheOldContents) {

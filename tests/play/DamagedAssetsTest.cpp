@@ -3,12 +3,14 @@
 #include <fstream>
 
 #include "engine/storage/Assets.h"
+#include "game/frontend/DamagedFilesLayer.h"
 #include "game/frontend/StartupScene.h"
 #include "game/services/LocalizeManager.h"
 #include "support/MapEdits.h"
 #include "support/StagePilot.h"
 #include "support/TempFolder.h"
 #include "walkthroughs/FrontEnd.h"
+#include "walkthroughs/Stage2_6.h"
 
 namespace game {
 namespace {
@@ -63,6 +65,7 @@ TEST_P(DamagedAssets, CrashNoScene) {
 INSTANTIATE_TEST_SUITE_P(All, DamagedAssets, testing::Values("png", "plist", "tmx", "otf"),
                          [](const auto& row) { return row.param; });
 
+using testing::Contains;
 using testing::ElementsAre;
 
 /// The player who has pressed start before, and unlocked all of chapter 1.
@@ -81,6 +84,18 @@ class DamagedMap : public testing::Test {
 
   static bool isTold(const Pilot& pilot) {
     return Pilot::isOnScreen(pilot.label(localized("DAMAGED_FILES")));
+  }
+
+  /// Whether all that shows after the dialog in draw order, and so over it, is the dialog's own.
+  static bool isOverAll(const Pilot& pilot) {
+    const Node* dialog = pilot.find<DamagedFilesLayer>();
+    const std::vector<Node*> shown = pilot.findAll<Node>([](const Node& node) { return node.isShown(); });
+    const auto isOwn = [dialog](const Node* node) {
+      while (node && node != dialog) node = node->parent();
+      return node != nullptr;
+    };
+    const auto at = std::ranges::find(shown, dialog);
+    return at != shown.end() && std::all_of(at, shown.end(), isOwn);
   }
 
   /// The player reads it, and goes on.
@@ -127,6 +142,7 @@ TEST_F(DamagedMap, StageSelectStaysAndSaysSo) {
   pilot.frames();
   EXPECT_EQ(pilot.scene(), title);
   ASSERT_TRUE(isTold(pilot));
+  EXPECT_TRUE(isOverAll(pilot));
   pilot.press(Key::Back);  // Closes the dialog alone.
   EXPECT_FALSE(isTold(pilot));
   front_end::selectStage(pilot, {1, 1});
@@ -148,6 +164,78 @@ TEST_F(DamagedMap, TheTitleWithoutItsLawnWorksAndSaysSoOnce) {
   EXPECT_FALSE(isTold(pilot));
   EXPECT_THAT(assets().takeMissing(), ElementsAre("TMX_startup.tmx"));
 }
+
+TEST_F(DamagedMap, APictureThatAPanelOfTheTitleLacksIsToldWhenItOpensOnceALaunch) {
+  StagePilot pilot(damaging("StageSelect_frame.png", kRegular));
+  pilot.until([&] { return pilot.scene<StartupScene>(); });
+  pilot.seconds(1);
+  EXPECT_FALSE(isTold(pilot));
+  front_end::pressStart(pilot);
+  dismiss(pilot);
+
+  StageMap::gotoStartup(StartupMode::StageSelect);
+  pilot.seconds(2);
+  EXPECT_FALSE(isTold(pilot));
+  EXPECT_THAT(assets().takeMissing(), ElementsAre("StageSelect_frame.png"));
+}
+
+/// A file that a stage or the prologue needs, and the way to where it is first asked for.
+struct Need {
+  std::string file;
+  std::function<void(StagePilot&)> play;
+  /// Whether the stage opens before it asks.
+  bool opens = false;
+};
+
+void PrintTo(const Need& need, std::ostream* out) {
+  *out << need.file;
+}
+
+std::function<void(StagePilot&)> opening(StageIndex stage) {
+  return [stage](StagePilot&) { StageMap::gotoStage(stage.big, stage.small); };
+}
+
+/// The assets, with one file cut in half.
+class DamagedNeed : public DamagedMap, public testing::WithParamInterface<Need> {
+ protected:
+  PilotOptions damagingHalf() const {
+    const std::string& file = GetParam().file;
+    layOutAssetsWithCutMap(folder.path(), file, fs::file_size(builtAssets() / file) / 2);
+    return {.settings = kRegular, .assetFolder = folder.path()};
+  }
+};
+
+TEST_P(DamagedNeed, TakesThePlayerToStageSelectAndSaysSo) {
+  const Need& need = GetParam();
+  StagePilot pilot(damagingHalf());
+  need.play(pilot);
+  pilot.until([&] { return pilot.scene<StartupScene>() && isTold(pilot); });
+  EXPECT_EQ(pilot.java.levelsStarted.size(), need.opens ? 1 : 0);
+  pilot.press(Key::Space);
+  EXPECT_FALSE(isTold(pilot));
+  EXPECT_THAT(assets().takeMissing(), Contains(need.file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, DamagedNeed,
+    testing::Values(Need{"Cactus.plist", opening({1, 4})}, Need{"TriBrick.xml.plist", opening({2, 2})},
+                    Need{"Cover.plist", opening({3, 2})}, Need{"Cactus_1.png", opening({1, 4})},
+                    Need{"Player.plist", opening({1, 1})},
+                    Need{"PrologueAnim1_film_frame.png", [](StagePilot&) { StageMap::gotoPrologue(true); }},
+                    // The bodies of earlier attempts are built at a restart.
+                    Need{"Player_cry_3.plist",
+                         [](StagePilot& pilot) {
+                           opening({2, 6})(pilot);
+                           pilot.frames();
+                           stage2_6::playToTheWall(pilot);
+                           pilot.restart();
+                         },
+                         true}),
+    [](const auto& row) {
+      std::string name = row.param.file;
+      std::erase(name, '.');
+      return name;
+    });
 
 }  // namespace
 }  // namespace game

@@ -39,7 +39,9 @@ void StagePilot::steer(eDirection direction) {
 }
 
 void StagePilot::surviveUntil(const Condition& condition, float limit, Caller caller) {
-  until([&] { return hero()->isDead || condition(); }, limit, caller);
+  // A stage that lacks a piece is left for stage select.
+  until([&] { return !hero() || hero()->isDead || condition(); }, limit, caller);
+  if (!hero()) fail("the stage has gone", caller);
   if (hero()->isDead) fail("the hero died", caller);
 }
 

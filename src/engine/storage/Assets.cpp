@@ -40,6 +40,11 @@ Rect toRect(const PropertyList& entry) {
   return {entry["x"].toFloat(), entry["y"].toFloat(), entry["width"].toFloat(), entry["height"].toFloat()};
 }
 
+/// A blank has no file.
+bool isBlank(const Texture& texture) {
+  return texture.file(1).empty();
+}
+
 bool liesOn(const Texture& texture, const Rect& rect) {
   const Rect whole = Rect::at({}, texture.size());
   return rect.width > 0 && rect.height > 0 && whole.contains(rect.origin()) &&
@@ -70,8 +75,11 @@ bool Assets::exists(std::string_view file) const {
   return is_regular_file(pathOf(file), error);
 }
 
+// A blank that stands in is a loss each time that it is given, for it may outlive the scene that asked first.
 Texture* Assets::texture(std::string_view file) {
-  return cached(textures_, file, [&] { return loadTexture(file); });
+  Texture* found = cached(textures_, file, [&] { return loadTexture(file); });
+  if (!found || isBlank(*found)) noteLoss(file);
+  return found;
 }
 
 Texture* Assets::loadTexture(std::string_view file) {
@@ -119,7 +127,11 @@ Frame Assets::picture(std::string_view file) {
 }
 
 bool Assets::loadAtlas(std::string_view plistFile) {
-  return cached(atlases_, plistFile, [&] { return readAtlas(plistFile); });
+  return cached(atlases_, plistFile, [&] {
+    const bool isRead = readAtlas(plistFile);
+    if (!isRead) noteLoss(plistFile);
+    return isRead;
+  });
 }
 
 bool Assets::readAtlas(std::string_view plistFile) {
@@ -131,8 +143,7 @@ bool Assets::readAtlas(std::string_view plistFile) {
   }
   const std::string& sheetFile = atlas["texture"].text();
   Texture* sheet = texture(sheetFile);
-  // A blank that stands in for the sheet has no file.
-  if (!sheet || sheet->file(1).empty()) {
+  if (!sheet || isBlank(*sheet)) {
     noteFailure(plistFile, "its sheet \"" + sheetFile + "\" does not load");
     return false;
   }
@@ -151,7 +162,7 @@ bool Assets::readAtlas(std::string_view plistFile) {
 
 Frame Assets::atlasFrame(std::string_view name) {
   if (const auto found = atlasFrames_.find(name); found != atlasFrames_.end()) return found->second;
-  noteMissing(name);
+  noteLoss(name);
   return blank(name);
 }
 
@@ -163,7 +174,7 @@ Frame Assets::blank(std::string_view name) {
 PropertyList Assets::propertyList(std::string_view file) {
   std::string whyNot;
   PropertyList list = PropertyList::load(pathOf(file), &whyNot);
-  if (list.isNull()) noteFailure(file, whyNot);
+  if (list.isNull()) noteLoss(file, whyNot);
   return list;
 }
 
@@ -171,7 +182,7 @@ std::shared_ptr<const TmxFile> Assets::tmx(std::string_view file) {
   if (const auto found = maps_.find(file); found != maps_.end() && found->second) return found->second;
   std::string whyNot;
   auto loaded = TmxFile::load(pathOf(file), &whyNot);
-  if (!loaded) noteFailure(file, whyNot);
+  if (!loaded) noteLoss(file, whyNot);
   return maps_[std::string(file)] = std::move(loaded);
 }
 
@@ -187,6 +198,17 @@ std::shared_ptr<Typeface> Assets::typeface(std::string_view file) {
 void Assets::noteMissing(std::string_view what) {
   // An empty name is how a caller asks for no picture at all.
   if (!what.empty()) missing_.emplace(what);
+}
+
+void Assets::noteLoss(std::string_view what) {
+  if (what.empty()) return;
+  noteMissing(what);
+  ++lossCount_;
+}
+
+void Assets::noteLoss(std::string_view file, std::string_view why) {
+  noteFailure(file, why);
+  noteLoss(file);
 }
 
 void Assets::noteFailure(std::string_view file, std::string_view why) {

@@ -51,6 +51,16 @@ class Assets {
 
   /// A text key, glyph or shape name that is not there. The game stays silent about these; tests look here.
   void noteMissing(std::string_view what);
+  /// What was asked for and could not be given, with nothing but a blank or nothing at all to stand in for
+  /// it: a picture, an atlas frame, a map or a property list that does not load, or a shape that its file
+  /// lacks. Noted as missing, and counted.
+  void noteLoss(std::string_view what);
+  /// The same for a file, which is also named with the reason, as by `noteFailure`.
+  void noteLoss(std::string_view file, std::string_view why);
+  /// How many losses there have been this launch. A scene that compares it before and after knows whether a
+  /// piece of it is missing; a font, a sound or a picture's dense copy each have a stand-in, and count for
+  /// nothing.
+  int lossCount() const { return lossCount_; }
   /// A file that is absent or does not load: noted as missing, and named once a launch on stderr with the
   /// reason, such as `TMX_2_2.tmx: layer "Platform" has 1,999 cells for a 100 × 20 map`.
   void noteFailure(std::string_view file, std::string_view why);
@@ -79,6 +89,7 @@ class Assets {
   ByName<std::shared_ptr<Typeface>> typefaces_;
   std::set<std::string> missing_;
   std::set<std::string, std::less<>> named_;
+  int lossCount_ = 0;
   bool usesBlanks_ = false;
 };
 

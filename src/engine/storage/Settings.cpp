@@ -121,12 +121,14 @@ fs::path withSuffix(fs::path file, const std::string& suffix) {
   return file += suffix;
 }
 
-bool setAside(const fs::path& file) {
+/// Where it has gone, or nothing if it could not be moved.
+std::optional<fs::path> setAside(const fs::path& file) {
   std::error_code error;
   fs::path aside = withSuffix(file, ".damaged");
   for (int n = 2; fs::exists(aside, error); ++n) aside = withSuffix(file, ".damaged" + std::to_string(n));
   fs::rename(file, aside, error);
-  return !error;
+  if (error) return std::nullopt;
+  return aside;
 }
 
 /// Named after the process, so that two running games never write into one file.
@@ -209,7 +211,11 @@ Settings::Settings(fs::path file, Complaint complain) {
       values_ = std::move(found.values);
       break;
     case Found::Damaged:
-      if (setAside(real)) break;
+      if (const std::optional<fs::path> aside = setAside(real)) {
+        problem_ = real.string() + " is damaged: it is kept as " + aside->string() +
+                   ", and play starts again from the beginning";
+        break;
+      }
       problem_ = real.string() +
                  " is damaged and cannot be set aside; this launch plays on defaults and saves nothing";
       return;  // Nothing is written while a damaged file is in the way.

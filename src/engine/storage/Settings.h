@@ -17,9 +17,9 @@ class Settings {
 
   /// A store in memory only.
   Settings();
-  /// A damaged file is set aside, never overwritten, and the store starts empty. One that cannot be read is
-  /// left as it is: the store starts empty and stays in memory, and `problem` says why. The first save that
-  /// fails is told to `complain`, on the thread that saves; later ones are not.
+  /// A damaged file is set aside, never overwritten, and the store starts empty; `problem` names both. One
+  /// that cannot be read is left as it is: the store starts empty and stays in memory, and `problem` says
+  /// why. The first save that fails is told to `complain`, on the thread that saves; later ones are not.
   explicit Settings(std::filesystem::path file, Complaint complain = {});
   /// Waits for the last `flush`.
   ~Settings();
@@ -38,7 +38,7 @@ class Settings {
   bool awaitFlush();
   /// Whether something has changed since the last `flush`.
   bool hasUnsavedChanges() const { return unsaved_; }
-  /// Why the file is not in use, in one line; empty while it is.
+  /// What this launch found wrong with the file and has done about it, in one line; empty if nothing.
   const std::string& problem() const { return problem_; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/TileMap.h"
+#include "engine/storage/Assets.h"
 #include "game/frontend/AboutLayer.h"
 #include "game/frontend/AchieveLayer.h"
 #include "game/frontend/DamagedFilesLayer.h"
@@ -53,6 +54,7 @@ StartupScene* StartupScene::createWithMode(StartupMode mode) {
 }
 
 void StartupScene::initWithMode(StartupMode mode) {
+  knownLosses_ = assets().lossCount();
   mode_ = mode;
   remember(keys::kTitleWasReached);
   addLaunchCount();
@@ -64,6 +66,8 @@ void StartupScene::initWithMode(StartupMode mode) {
   showMainGUI();
   initPlayerAndSlime();
   checkIfNeedShowRateUsDialogOnLaunch();
+  noticeLostPieces();
+  schedule<&StartupScene::noticeLostPieces>();
 }
 
 // The set.
@@ -74,13 +78,7 @@ void StartupScene::initBKG() {
 }
 
 void StartupScene::initMap() {
-  if (auto* map = TileMap::create("TMX_startup.tmx")) {
-    addLawn(map);
-  } else {
-    // Once a launch, or every return to the title would say it again.
-    static PerLaunch<bool> isTold;
-    if (!std::exchange(*isTold, true)) tellFilesAreDamaged();
-  }
+  if (auto* map = TileMap::create("TMX_startup.tmx")) addLawn(map);
 
   auto* pipe = GameObject::create("Pipe_low.png", this, kMapZ);
   pipe->setScaleY(-1);
@@ -229,6 +227,16 @@ void StartupScene::tellFilesAreDamaged() {
     addChild(damagedFilesLayer_, kWarningZ);
   }
   damagedFilesLayer_->show();
+  knownLosses_ = assets().lossCount();  // The player has been told of those.
+}
+
+// The title goes on without what it lacks, but says so: once a launch, or every return to the title would say
+// it again.
+void StartupScene::noticeLostPieces() {
+  if (assets().lossCount() == knownLosses_) return;
+  static PerLaunch<bool> isTold;
+  if (!std::exchange(*isTold, true)) return tellFilesAreDamaged();
+  knownLosses_ = assets().lossCount();
 }
 
 // Buttons and keys.

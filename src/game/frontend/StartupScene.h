@@ -25,7 +25,8 @@ class StartupScene : public Scene {
 
   /// During another switch, this one is tried again a little later.
   void switchLayerTo(MenuLayer target, bool animated = true);
-  /// Over whatever shows, until the player has read it.
+  /// Over whatever shows, until the player has read it. The title says it by itself, once a launch, when a
+  /// file that it needs does not load.
   void tellFilesAreDamaged();
 
  private:
@@ -59,6 +60,7 @@ class StartupScene : public Scene {
   void aboutClicked();
   void backKeyReleased();
   void checkIfNeedShowRateUsDialogOnLaunch();
+  void noticeLostPieces();
 
   StartupMode mode_ = StartupMode::Plain;
   WorkflowManager guiWorkflow_;
@@ -72,6 +74,7 @@ class StartupScene : public Scene {
   Ref<ModalLayer> damagedFilesLayer_;
   MenuLayer currentLayer_ = MenuLayer::Title;
   bool isSwitching_ = false;
+  int knownLosses_ = 0;  // The assets' count of losses, the last time that the title looked.
 };
 
 }  // namespace game

@@ -171,7 +171,7 @@ void GB2ShapeCache::addShapesWithFile(std::string_view file) {
   const PropertyList& ratioText = list["metadata"]["ptm_ratio"];
   const float ratio = ratioText.toFloat();
   if (!list["bodies"].entries().empty() && !(ratio > 0))
-    assets().noteFailure(file, "ptm_ratio \"" + ratioText.text() + "\" is not above 0");
+    assets().noteLoss(file, "ptm_ratio \"" + ratioText.text() + "\" is not above 0");
   for (const auto& [name, body] : list["bodies"].entries()) {
     const auto record = std::make_shared<BodyRecord>();
     record->anchorPoint = readPoint(body["anchorpoint"], 1);
@@ -181,14 +181,14 @@ void GB2ShapeCache::addShapesWithFile(std::string_view file) {
       if (!hasUsableMaterial(fixture, faults)) continue;
       record->fixtures.push_back({readDefinition(fixture), std::move(shapes), fixture["id"].toInt()});
     }
-    if (!faults.first().empty()) assets().noteFailure(file, faults.first());
+    if (!faults.first().empty()) assets().noteLoss(file, faults.first());
     shapes_[name] = record;
   }
 }
 
 void GB2ShapeCache::addFixturesToBody(b2Body* body, std::string_view name) const {
   const auto found = shapes_.find(name);
-  if (found == shapes_.end()) return assets().noteMissing(name);
+  if (found == shapes_.end()) return assets().noteLoss(name);
   for (const FixtureRecord& fixture : found->second->fixtures) {
     b2FixtureDef definition = fixture.definition;
     for (const auto& shape : fixture.shapes) {

@@ -1,5 +1,6 @@
 #include "game/stage/BaseStageScene.h"
 
+#include "engine/storage/Assets.h"
 #include "engine/storage/Settings.h"
 #include "game/app/VersionManager.h"
 #include "game/overlays/OptionLayer.h"
@@ -19,11 +20,15 @@
 namespace game {
 
 bool BaseStageScene::init() {
+  if (!inRestart_) knownLosses_ = assets().lossCount();
   initBackgound();
   initOptionLayer();
   initMainStage();
   if (!stageLayer_) return false;
-  if (!inRestart_) initBackKeyBoadEvent();
+  if (!inRestart_) {
+    initBackKeyBoadEvent();
+    schedule<&BaseStageScene::leaveIfAPieceIsLost>();
+  }
   initTransitionLayer();
   if (inRestart_ && !transitionLayer_) initAfterTransition();
   playBGM();
@@ -191,6 +196,13 @@ void BaseStageScene::initPromptLayer() {
 }
 
 // Leaving.
+
+// A restart, the hint or a trap may ask for what the first attempt did not.
+void BaseStageScene::leaveIfAPieceIsLost() {
+  if (assets().lossCount() == knownLosses_) return;
+  unschedule<&BaseStageScene::leaveIfAPieceIsLost>();
+  StageMap::leaveForDamagedFiles();
+}
 
 void BaseStageScene::back() {
   StageMap::gotoStartup(StartupMode::StageSelect);

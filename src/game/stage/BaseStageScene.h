@@ -36,7 +36,8 @@ class BaseStageScene : public Scene {
     kTransitionZ = 100,
   };
 
-  /// Builds an attempt; `restart` runs it again. It fails if the stage's map does not load.
+  /// Builds an attempt; `restart` runs it again. It fails if the stage's map does not load. Should a file
+  /// that the visit needs fail to load later, in a restart or in play, the stage is left for stage select.
   bool init() override;
   virtual void restart();
   /// Leaves the stage.
@@ -114,6 +115,7 @@ class BaseStageScene : public Scene {
   void initBackKeyBoadEvent();
   void backKeyReleased();
   void showBackDialog();
+  void leaveIfAPieceIsLost();
 
   Ref<ColorLayer> background_;
   Ref<BaseStageLayer> stageLayer_;
@@ -124,6 +126,7 @@ class BaseStageScene : public Scene {
   Ref<TransitionLayer> transitionLayer_;
   Ref<MyDialog> backDialog_;
   bool inRestart_ = false;
+  int knownLosses_ = 0;  // The assets' count of losses when the visit began.
   int currentIQ_ = kStartingIQ;
   int bigLevel_ = 1;
   int smallLevel_ = 1;

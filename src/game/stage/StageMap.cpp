@@ -1,6 +1,7 @@
 #include "game/stage/StageMap.h"
 
 #include "engine/core/Director.h"
+#include "engine/storage/Assets.h"
 #include "engine/storage/Settings.h"
 #include "game/app/ConfigManager.h"
 #include "game/frontend/DifficultySelectScene.h"
@@ -26,10 +27,8 @@ std::string StageMap::makeStageName(int big, int small) {
   return fillIn("Stage%d_%dScene", big, small);
 }
 
-namespace {
-
-/// Stage select is where a player can do something about it, by choosing another stage.
-void tellStageCannotOpen() {
+// Stage select is where a player can do something about it, by choosing another stage.
+void StageMap::leaveForDamagedFiles() {
   auto* title = dynamic_cast<StartupScene*>(director().runningScene());
   if (!title) {
     title = StartupScene::createWithMode(StartupMode::StageSelect);
@@ -38,13 +37,23 @@ void tellStageCannotOpen() {
   title->tellFilesAreDamaged();
 }
 
+namespace {
+
+/// Null if the scene, once built, lacks a piece: a stage or prologue is never played without it.
+template <class Build>
+auto whole(Build build) -> decltype(build()) {
+  const int losses = assets().lossCount();
+  auto* scene = build();
+  return assets().lossCount() == losses ? scene : nullptr;
+}
+
 }  // namespace
 
 void StageMap::gotoStageInner(int big, int small) {
   const std::string name = makeStageName(big, small);
   if (!DynamicObjectFactory::isRegistered(name)) return;
-  Scene* scene = DynamicObjectFactory::create(name);
-  if (!scene) return tellStageCannotOpen();
+  Scene* scene = whole([&] { return DynamicObjectFactory::create(name); });
+  if (!scene) return leaveForDamagedFiles();
   director().replaceScene(scene);
   *StageSelectLayer::s_lastPlayedBigIndex = big;
   if (auto* stage = dynamic_cast<BaseStageScene*>(scene)) stage->setLevel(big, small);
@@ -76,7 +85,8 @@ void StageMap::gotoStartup(StartupMode mode) {
 }
 
 void StageMap::gotoPrologue(bool byClick) {
-  auto* scene = StagePrologueScene::create();
+  auto* scene = whole([] { return StagePrologueScene::create(); });
+  if (!scene) return leaveForDamagedFiles();
   director().replaceScene(scene);
   *StageSelectLayer::s_lastPlayedBigIndex = 1;
   scene->setByClick(byClick);

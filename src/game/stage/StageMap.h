@@ -22,8 +22,8 @@ class StageMap {
   static StageMap* sharedInstance();
 
   static std::string makeStageName(int big, int small);
-  /// A stage that is not registered does nothing. One whose files do not load leaves the player on stage
-  /// select, and tells him why.
+  /// A stage that is not registered does nothing. One that lacks a piece, because a file that it needs does
+  /// not load, is not opened: `leaveForDamagedFiles` instead.
   static void gotoStage(int big, int small) { gotoStageInner(big, small); }
   static void gotoStageInner(int big, int small);
   /// After the last stage comes the ending.
@@ -36,10 +36,13 @@ class StageMap {
   static bool isStageTouchable(int big, int small);
 
   static void gotoStartup(StartupMode mode);
-  /// `byClick`: from stage select, rather than at the first launch.
+  /// `byClick`: from stage select, rather than at the first launch. It is not opened if it lacks a piece.
   static void gotoPrologue(bool byClick);
   static void gotoDiffucultySelectScene();
   static void gotoEndStage();
+  /// For a stage or prologue that cannot be played as it is made: to stage select, or to stay there, with the
+  /// dialog that says why.
+  static void leaveForDamagedFiles();
 };
 
 }  // namespace game

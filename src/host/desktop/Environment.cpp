@@ -37,6 +37,15 @@ fs::path dataFolder() {
   return home.empty() ? home : home / ".local/share";
 }
 
+/// Whether a build of the assets has put any file there: one that was stopped at once leaves only its own.
+bool holdsAssets(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    if (entry->is_regular_file(error) && !entry->path().filename().string().starts_with('.')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string_view environment(const char* variable) {
@@ -58,13 +67,16 @@ fs::path settingsFile() {
 }
 
 fs::path findAssetFolder() {
+  constexpr std::string_view kTable = "i18n_en.plist";
   std::error_code error;
   fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
   // Every build of the assets has the English table; a folder of anything else would show a blank window.
-  if (!fs::is_regular_file(folder / "i18n_en.plist", error)) {
-    throw StartError("no assets in " + folder.string() + "; ./run.sh builds them");
+  if (fs::is_regular_file(folder / kTable, error)) return folder;
+  if (holdsAssets(folder)) {
+    throw StartError(std::string(kTable) + " is missing from " + folder.string() +
+                     "; ./run.sh builds it again");
   }
-  return folder;
+  throw StartError("no assets in " + folder.string() + "; ./run.sh builds them");
 }
 
 }  // namespace desktop
