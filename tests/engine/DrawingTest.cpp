@@ -26,7 +26,10 @@ class DrawingTest : public EngineFixture {
     renderer->setViewport({0, 0, 800, 480});
     restart(800, renderer.get());
   }
-  void TearDown() override { restart(); }
+  void TearDown() override {
+    Page::limitSide(0);
+    restart();
+  }
 
   void draw() {
     director().draw();
@@ -108,12 +111,18 @@ TEST_F(DrawingTest, ALargerViewportShowsTheDenseCopyBetweenBlackBars) {
 }
 
 TEST_F(DrawingTest, ADenseCopyThatTheGpuCannotHoldGivesWayToThePlainOne) {
-  const int width = Page::maxSide() / 2;  // Only its border makes the dense copy too wide.
+  // A GPU that takes 4,096 px, so that the copy is refused by the GPU and not by the bound on any picture.
+  constexpr int kGpuSide = 4096;
+  ASSERT_GE(Page::maxSide(), kGpuSide);
+  Page::limitSide(kGpuSide);
+  const int width = kGpuSide / 2;  // Only its border makes the dense copy too wide.
   files.picture("2x/Sky.png", 2 * width, 16, kGreen);
+  CapturedErrors errors;
   addByCorner(Sprite::create(files.picture("Sky.png", width, 8, kRed)), {});
   renderer->setViewport({0, 0, 1200, 720});
   draw();
   EXPECT_EQ(pixel(5, 5), kRed);
+  EXPECT_EQ(errors.take(), "");
 }
 
 TEST_F(DrawingTest, ADenseCopyThatIsRefusedIsNamedAndGivesWayToThePlainOne) {
