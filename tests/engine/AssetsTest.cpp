@@ -1,9 +1,14 @@
 #include "engine/storage/Assets.h"
 
+#include <unistd.h>
+
 #include <optional>
 
 #include "SampleFiles.h"
 #include "engine/scene/TileMap.h"
+#include "engine/storage/Png.h"
+#include "engine/storage/TmxFile.h"
+#include "engine/text/Typeface.h"
 #include "support/CapturedErrors.h"
 #include "support/EngineFixture.h"
 
@@ -63,6 +68,7 @@ TEST_F(AssetsTest, AFileThatDoesNotLoadIsNamedOnceWithWhy) {
   const auto list = [this](const std::string& file) { return !assets().propertyList(file).isNull(); };
   const auto font = [this](const std::string& file) { return assets().typeface(file) != nullptr; };
   const std::string png = contentsOf(files.picture("Whole.png", 8, 6, kRed));
+  const std::string agency = contentsOf(builtAssets() / "AgencyFB-Bold.ttf");
   std::string flipped = png;
   flipped[png.size() - 13] ^= '\x01';  // The last byte of the pixels' checksum.
   struct Row {
@@ -89,7 +95,9 @@ TEST_F(AssetsTest, AFileThatDoesNotLoadIsNamedOnceWithWhy) {
       {"Bare.plist", "<dict/>", list, "no property list in it"},
       {"Absent.ttf", {}, font, "no such file"},
       {"Words.ttf", std::string(4000, 'x'), font, "not a font file"},
-      {"Cut.ttf", contentsOf(builtAssets() / "AgencyFB-Bold.ttf").substr(0, 60), font, "cut short"},
+      {"Cut.ttf", agency.substr(0, 60), font, "cut short"},
+      {"Half.ttf", agency.substr(0, agency.size() / 2), font,
+       R"(cut short: its table "kern" runs past the end of the file)"},
   };
   for (const Row& row : rows) {
     const std::string file = files / row.file;
@@ -100,6 +108,67 @@ TEST_F(AssetsTest, AFileThatDoesNotLoadIsNamedOnceWithWhy) {
     EXPECT_EQ(errors.take(), file + ": " + row.why + "\n");
     EXPECT_TRUE(assets().missing().contains(file)) << row.file;
   }
+}
+
+// Tests run as root here, and root reads a file of mode 000: a folder in a file's place fails when it is
+// read, and a child that has given up root meets the mode.
+TEST_F(AssetsTest, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
+  const auto picture = [](const std::string& file) { return Sprite::create(file) != nullptr; };
+  const auto atlas = [this](const std::string& file) { return assets().loadAtlas(file); };
+  const auto list = [this](const std::string& file) { return !assets().propertyList(file).isNull(); };
+  const auto font = [this](const std::string& file) { return assets().typeface(file) != nullptr; };
+  const auto map = [](const std::string& file) { return TileMap::create(file) != nullptr; };
+  const std::string unreadMap =
+      files.write("Unread.tmx", replaced(files.mapText(), "Tiles.png", "Unread.png"));
+  const struct {
+    std::string file;
+    std::function<bool(const std::string&)> load;
+    std::string why;
+  } rows[] = {
+      {"Unread.png", picture, "cannot be read: Is a directory"},
+      {"Unread.plist", atlas, "cannot be read: Is a directory"},
+      {"Unread.ttf", font, "cannot be read: Is a directory"},
+      {"Unread.xml", list, "cannot be read: Is a directory"},
+      {"Folder.tmx", map, "the file cannot be read: Is a directory"},
+      {unreadMap, map,
+       fmt::format(R"(the picture "{}" of tile set "": cannot be read: Is a directory)",
+                   (files / "Unread.png").string())},
+  };
+  for (const char* folder : {"Unread.png", "Unread.plist", "Unread.ttf", "Unread.xml", "Folder.tmx"})
+    std::filesystem::create_directory(files / folder);
+  for (const auto& [name, load, why] : rows) {
+    const std::string file = files / name;
+    CapturedErrors errors;
+    EXPECT_FALSE(load(file)) << name;
+    EXPECT_EQ(errors.take(), file + ": " + why + "\n");
+  }
+
+  const std::string png = files.picture("Shut.png", 4, 4, kRed);
+  const std::string plist = files.write("Shut.plist", atlasText()).string();
+  const std::string tmx = files.write("Shut.tmx", files.mapText()).string();
+  const std::string ttf = files.write("Shut.ttf", "font").string();
+  const auto readAsAnyone = [&] {
+    std::filesystem::permissions(files.path(),
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    for (const std::string& file : {png, plist, tmx, ttf})
+      std::filesystem::permissions(file, std::filesystem::perms::none);
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && ::setuid(kNobody) != 0) std::exit(100);
+    std::string why[5];
+    measurePng(png, &why[0]);
+    PropertyList::load(plist, &why[1]);
+    TmxFile::load(tmx, &why[2]);
+    Typeface::load(ttf, &why[3]);
+    Image::load(png, &why[4]);
+    int wrong = 0;
+    for (const std::string& reason : why) {
+      std::cerr << reason << '\n';
+      wrong += !reason.ends_with("cannot be read: Permission denied");
+    }
+    std::exit(wrong);
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(readAsAnyone(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AssetsTest, AMapThatContradictsItselfDoesNotLoad) {

@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include "SampleFiles.h"
 #include "engine/render/gles/GlesRenderer.h"
 #include "engine/render/gles/OffscreenSurface.h"
@@ -26,7 +28,10 @@ class DrawingTest : public EngineFixture {
     renderer->setViewport({0, 0, 800, 480});
     restart(800, renderer.get());
   }
-  void TearDown() override { restart(); }
+  void TearDown() override {
+    Page::limitSide(0);
+    restart();
+  }
 
   void draw() {
     director().draw();
@@ -108,12 +113,18 @@ TEST_F(DrawingTest, ALargerViewportShowsTheDenseCopyBetweenBlackBars) {
 }
 
 TEST_F(DrawingTest, ADenseCopyThatTheGpuCannotHoldGivesWayToThePlainOne) {
-  const int width = Page::maxSide() / 2;  // Only its border makes the dense copy too wide.
+  // A GPU that takes 4,096 px, so that the copy is refused by the GPU and not by the bound on any picture.
+  constexpr int kGpuSide = 4096;
+  ASSERT_GE(Page::maxSide(), kGpuSide);
+  Page::limitSide(kGpuSide);
+  const int width = kGpuSide / 2;  // Only its border makes the dense copy too wide.
   files.picture("2x/Sky.png", 2 * width, 16, kGreen);
+  CapturedErrors errors;
   addByCorner(Sprite::create(files.picture("Sky.png", width, 8, kRed)), {});
   renderer->setViewport({0, 0, 1200, 720});
   draw();
   EXPECT_EQ(pixel(5, 5), kRed);
+  EXPECT_EQ(errors.take(), "");
 }
 
 TEST_F(DrawingTest, ADenseCopyThatIsRefusedIsNamedAndGivesWayToThePlainOne) {
@@ -142,6 +153,63 @@ TEST_F(DrawingTest, ADenseCopyThatIsRefusedIsNamedAndGivesWayToThePlainOne) {
     EXPECT_EQ(pixel(25, 25), kRed) << row.name;
     EXPECT_EQ(errors.take(),
               (files / twin).string() + ": " + row.why + "; the plain picture stands in for it\n");
+    sprite->removeFromParent();
+  }
+}
+
+/// `png` with pixels that no decoder can read, in a chunk whose checksum is right: only decoding finds the
+/// fault.
+std::string withUndecodablePixels(const std::string& png) {
+  constexpr std::size_t kThroughHeader = 8 + 25;  // The signature, and the header's chunk.
+  // A zlib header, then a block whose 19 code-length codes each take one bit, which cannot tell them apart.
+  const std::string type = "IDAT";
+  const std::string pixels = type + std::string("\x78\x01\x05\xe0\x93\x24\x49\x92\x24\x49\x92\x00", 12);
+  const auto bigEndian = [](std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(pixels.data()), pixels.size());
+  return png.substr(0, kThroughHeader) + bigEndian(pixels.size() - type.size()) + pixels +
+         bigEndian(static_cast<std::uint32_t>(checksum)) + png.substr(png.size() - 12);
+}
+
+TEST_F(DrawingTest, APictureWhosePixelsDoNotDecodeIsNamedAndItsTwinStandsIn) {
+  const auto damage = [this](const std::string& name) {
+    files.write(name, withUndecodablePixels(contentsOf(files / name)));
+  };
+  struct Row {
+    std::string name;
+    bool damagesPlain = false;
+    bool hasTwin = false;
+    bool damagesTwin = false;
+    PixelRect viewport;
+    Color seen;
+    std::string said;
+  };
+  constexpr PixelRect kPlain{0, 0, 800, 480};
+  constexpr PixelRect kDense{0, 0, 1200, 720};
+  const std::string undecodable = "damaged: its pixels do not decode";
+  const Row rows[] = {
+      {"Plain", true, true, false, kPlain, kGreen,
+       "Plain.png: " + undecodable + "; its 2x copy stands in for it"},
+      {"Twin", false, true, true, kDense, kRed,
+       "2x/Twin.png: " + undecodable + "; the plain picture stands in for it"},
+      {"Alone", true, false, false, kPlain, kBlack, "Alone.png: " + undecodable},
+      {"Both", true, true, true, kPlain, kBlack,
+       "2x/Both.png: " + undecodable + "\n" + (files / "Both.png").string() + ": " + undecodable},
+  };
+  for (const Row& row : rows) {
+    const std::string plain = files.picture(row.name + ".png", 20, 20, kRed);
+    if (row.hasTwin) files.picture("2x/" + row.name + ".png", 40, 40, kGreen);
+    if (row.damagesPlain) damage(row.name + ".png");
+    if (row.damagesTwin) damage("2x/" + row.name + ".png");
+    renderer->setViewport(row.viewport);
+    CapturedErrors errors;
+    Sprite* sprite = addByCorner(Sprite::create(plain), {});
+    ASSERT_TRUE(sprite) << row.name;
+    draw();
+    EXPECT_EQ(pixel(5, 5), row.seen) << row.name;
+    EXPECT_EQ(errors.take(), (files.path() / "").string() + row.said + "\n");
     sprite->removeFromParent();
   }
 }

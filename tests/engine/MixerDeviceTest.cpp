@@ -111,6 +111,7 @@ struct SoundFiles {
   SoundFiles() {
     folder.write("Cut.mp3", contentsOf(kEffect).substr(0, 60));
     folder.write("Words.mp3", std::string(5000, 'x'));
+    std::filesystem::create_directory(folder / "Folder.mp3");  // Read, it fails as a file of mode 000 does.
   }
 
   TempFolder folder;
@@ -129,13 +130,16 @@ TEST(MixerDeviceTest, ASoundThatDoesNotLoadIsNamedOnceWithWhy) {
     audio.preloadEffect("Cut.mp3");
     audio.playMusic("Words.mp3", true);
     audio.playMusic("Absent.mp3", true);
+    audio.playEffect("Folder.mp3");
   }
-  // SDL_mixer's own words.
+  // SDL_mixer's own words, and the system's.
   EXPECT_EQ(errors.take(),
             "Cut.mp3: Unrecognized audio format\n"
             "Words.mp3: mpg123_getformat: Message: I am done with this track.\n"
-            "Absent.mp3: no such file\n");
-  EXPECT_EQ(files.assets.missing(), (std::set<std::string>{"Absent.mp3", "Cut.mp3", "Words.mp3"}));
+            "Absent.mp3: no such file\n"
+            "Folder.mp3: cannot be read: Is a directory\n");
+  EXPECT_EQ(files.assets.missing(),
+            (std::set<std::string>{"Absent.mp3", "Cut.mp3", "Folder.mp3", "Words.mp3"}));
 }
 
 TEST(MixerDeviceTest, MusicAndEffectsReachTheSpeakersJustAsTheirFilesHaveThem) {

@@ -6,6 +6,7 @@
 #include "game/frontend/DamagedFilesLayer.h"
 #include "game/frontend/StartupScene.h"
 #include "game/services/LocalizeManager.h"
+#include "support/CapturedErrors.h"
 #include "support/MapEdits.h"
 #include "support/StagePilot.h"
 #include "support/TempFolder.h"
@@ -236,6 +237,24 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase(name, '.');
       return name;
     });
+
+TEST(DamagedFont, AChineseDeviceWhoseFontIsCutInItsOutlinesPlaysInEnglishAndNamesIt) {
+  const TempFolder folder;
+  for (const fs::path& file : fs::directory_iterator(builtAssets())) {
+    if (file.filename() != "Text-Chinese.ttf") fs::create_symlink(file, folder.path() / file.filename());
+  }
+  const std::string font = contentsOf(builtAssets() / "Text-Chinese.ttf");
+  folder.write("Text-Chinese.ttf", std::string_view(font).substr(0, font.size() / 2));
+  CapturedErrors errors;
+  StagePilot pilot(
+      {.language = "zh_cn", .settings = {{keys::kTitleWasReached, true}}, .assetFolder = folder.path()});
+  front_end::pressStart(pilot);
+  pilot.until([&] { return Pilot::isOnScreen(pilot.label("Easy")); });
+  EXPECT_THAT(
+      errors.take(),
+      testing::HasSubstr("Text-Chinese.ttf: cut short: its table \"glyf\" runs past the end of the file\n"));
+  EXPECT_THAT(assets().takeMissing(), ElementsAre("Text-Chinese.ttf"));
+}
 
 }  // namespace
 }  // namespace game

@@ -42,6 +42,7 @@ void Director::draw() {
   renderer_.beginFrame(visibleSize_);
   if (running_) running_->render(renderer_, {});
   renderer_.endFrame();
+  for (const auto& [file, why] : renderer_.takeFailures()) assets().noteFailure(assets().nameOf(file), why);
 }
 
 void Director::dropScenes() {

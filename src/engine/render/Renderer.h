@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -44,6 +48,14 @@ class Renderer {
   virtual void preload(Texture& texture) = 0;
   /// Frees the room of textures that have gone. The next frame may be a slow one.
   virtual void reclaimMemory() = 0;
+
+  struct Failure {
+    std::filesystem::path file;
+    std::string why;
+  };
+  /// The picture files that have failed to decode since the last call, and why. A picture is decoded when it
+  /// is first drawn, long after its file was found sound.
+  virtual std::vector<Failure> takeFailures() { return {}; }
 };
 
 }  // namespace engine

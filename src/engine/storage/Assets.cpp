@@ -70,6 +70,11 @@ std::filesystem::path Assets::pathOf(std::string_view file) const {
   return folder_ / file;
 }
 
+std::string Assets::nameOf(const std::filesystem::path& file) const {
+  const std::filesystem::path name = file.lexically_relative(folder_);
+  return name.empty() || *name.begin() == ".." ? file.string() : name.string();
+}
+
 bool Assets::exists(std::string_view file) const {
   std::error_code error;
   return is_regular_file(pathOf(file), error);
@@ -90,14 +95,14 @@ Texture* Assets::loadTexture(std::string_view file) {
     return file.empty() ? nullptr : blank(file).texture.get();
   }
   Texture* texture = keptTextures_.emplace_back(new Texture(std::string(file), pathOf(file), *size));
-  texture->setHasDenseCopy(hasWholeDenseCopy(file, *texture));
+  texture->setHasDenseCopy(hasWholeDenseCopy(*texture));
   renderer_.preload(*texture);
   return texture;
 }
 
 // Measured here, before anything decodes it: a twin of the wrong size would be drawn out of shape, and a
 // huge one would take gigabytes.
-bool Assets::hasWholeDenseCopy(std::string_view file, const Texture& texture) {
+bool Assets::hasWholeDenseCopy(const Texture& texture) {
   constexpr int kDensity = 2;
   const std::filesystem::path twin = texture.file(kDensity);
   std::error_code error;
@@ -107,9 +112,7 @@ bool Assets::hasWholeDenseCopy(std::string_view file, const Texture& texture) {
   const Size wanted{texture.size().width * kDensity, texture.size().height * kDensity};
   if (size == wanted) return true;
   if (size) whyNot = sizeText(*size) + ", not twice the plain picture's " + sizeText(texture.size());
-  const bool isOurs = !std::filesystem::path(file).is_absolute();
-  noteFailure(isOurs ? twin.lexically_relative(folder_).string() : twin.string(),
-              whyNot + "; the plain picture stands in for it");
+  noteFailure(nameOf(twin), whyNot + "; the plain picture stands in for it");
   return false;
 }
 
@@ -186,13 +189,13 @@ std::shared_ptr<const TmxFile> Assets::tmx(std::string_view file) {
   return maps_[std::string(file)] = std::move(loaded);
 }
 
+// A font that fails is not tried again: text asks for one glyph after another.
 std::shared_ptr<Typeface> Assets::typeface(std::string_view file) {
-  return cached(typefaces_, file, [&] {
-    std::string whyNot;
-    auto loaded = Typeface::load(pathOf(file), &whyNot);
-    if (!loaded) noteFailure(file, whyNot);
-    return loaded;
-  });
+  if (const auto found = typefaces_.find(file); found != typefaces_.end()) return found->second;
+  std::string whyNot;
+  auto loaded = Typeface::load(pathOf(file), &whyNot);
+  if (!loaded) noteFailure(file, whyNot);
+  return typefaces_[std::string(file)] = std::move(loaded);
 }
 
 void Assets::noteMissing(std::string_view what) {

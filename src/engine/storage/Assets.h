@@ -26,6 +26,8 @@ class Assets {
   ~Assets();
 
   std::filesystem::path pathOf(std::string_view file) const;
+  /// The name under which `pathOf` finds the file, or its whole path if it lies elsewhere.
+  std::string nameOf(const std::filesystem::path& file) const;
   bool exists(std::string_view file) const;
 
   /// From now on a picture or atlas frame that fails to load is replaced by a small blank one, so that a
@@ -43,7 +45,7 @@ class Assets {
   PropertyList propertyList(std::string_view file);
   /// Cached. Null on failure.
   std::shared_ptr<const TmxFile> tmx(std::string_view file);
-  /// Cached. Null on failure.
+  /// Cached, and so is a failure. Null on failure.
   std::shared_ptr<Typeface> typeface(std::string_view file);
 
   /// Lets go of the textures that no node or frame holds. The director calls it after a change of scene.
@@ -75,7 +77,7 @@ class Assets {
   template <class T, class Load>
   T cached(ByName<T>& cache, std::string_view file, Load load);
   Texture* loadTexture(std::string_view file);
-  bool hasWholeDenseCopy(std::string_view file, const Texture& texture);
+  bool hasWholeDenseCopy(const Texture& texture);
   Frame blank(std::string_view name);
   bool readAtlas(std::string_view plistFile);
 

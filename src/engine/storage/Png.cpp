@@ -3,10 +3,10 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/ReadFile.h"
 
 namespace engine {
 namespace {
@@ -70,11 +70,10 @@ std::optional<Size> measurePng(const std::filesystem::path& file, std::string* w
     if (whyNot) *whyNot = std::move(why);
     return std::nullopt;
   };
-  std::error_code error;
-  if (!is_regular_file(file, error)) return refuse("no such file");
-  std::ostringstream contents;
-  contents << std::ifstream(file, std::ios::binary).rdbuf();
-  std::string_view bytes = contents.view();
+  std::string whyUnread;
+  const std::optional<std::string> contents = readFile(file, &whyUnread);
+  if (!contents) return refuse(std::move(whyUnread));
+  std::string_view bytes = *contents;
   if (!bytes.starts_with(kSignature)) return refuse("not a PNG file");
   bytes.remove_prefix(kSignature.size());
   const auto header = takeChunk(bytes);

@@ -4,6 +4,8 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "engine/storage/ReadFile.h"
+
 namespace engine {
 namespace {
 
@@ -76,11 +78,13 @@ PropertyList PropertyList::load(const std::filesystem::path& file, std::string* 
     if (whyNot) *whyNot = std::move(why);
     return PropertyList();
   };
-  std::error_code error;
-  if (!is_regular_file(file, error)) return fail("no such file");
+  std::string whyUnread;
+  const std::optional<std::string> text = readFile(file, &whyUnread);
+  if (!text) return fail(std::move(whyUnread));
   pugi::xml_document document;
   // A string may be nothing but blanks.
-  const auto parsed = document.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  const auto parsed =
+      document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
   if (!parsed) {
     return fail(std::string("not XML: ") + parsed.description() + " at byte " +
                 std::to_string(parsed.offset));

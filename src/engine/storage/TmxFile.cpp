@@ -5,11 +5,12 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/storage/Png.h"
+#include "engine/storage/ReadFile.h"
 #include "engine/storage/Unpack.h"
 
 namespace engine {
@@ -69,13 +70,6 @@ int number(pugi::xml_node element, const char* name, std::string_view owner, int
   return value;
 }
 
-std::string textOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::ptrdiff_t lineAt(std::string_view text, std::ptrdiff_t offset) {
   return 1 + std::count(text.begin(), text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text)),
                         '\n');
@@ -84,9 +78,10 @@ std::ptrdiff_t lineAt(std::string_view text, std::ptrdiff_t offset) {
 /// `what` names the file in what is said of it.
 pugi::xml_node parse(pugi::xml_document& document, const fs::path& file, std::string_view what,
                      const char* root) {
-  std::error_code error;
-  if (!is_regular_file(file, error)) refuse(what, " is missing");
-  const std::string text = textOf(file);
+  std::string whyNot;
+  const std::optional<std::string> read = readFile(file, &whyNot);
+  if (!read) refuse(what, whyNot == kNoSuchFile ? " is missing" : " " + whyNot);
+  const std::string& text = *read;
   if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
     refuse(what, " is not well-formed XML at line ", lineAt(text, parsed.offset), ": ", parsed.description());
   }
@@ -145,13 +140,11 @@ int tilesAlong(float length, int tile, int margin, int spacing) {
 
 /// The picture's size is the picture's own: a map editor keeps what it last saw, which may be out of date.
 void measurePicture(TmxFile::TileSet& set, const fs::path& mapFolder, std::string_view owner) {
-  std::error_code error;
-  const fs::path file = mapFolder / set.picture;
   std::string whyNot;
-  const auto size = measurePng(file, &whyNot);
+  const auto size = measurePng(mapFolder / set.picture, &whyNot);
   if (!size) {
     refuse("the picture ", inQuotes(set.picture), " of ", owner,
-           is_regular_file(file, error) ? ": " + whyNot : std::string(" is missing"));
+           whyNot == kNoSuchFile ? std::string(" is missing") : ": " + whyNot);
   }
   const auto tileWidth = static_cast<int>(set.tileSize.width);
   const auto tileHeight = static_cast<int>(set.tileSize.height);

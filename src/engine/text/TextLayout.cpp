@@ -73,6 +73,10 @@ class TextLayout::Font {
   std::shared_ptr<Typeface> main_;
 };
 
+bool canSetChinese() {
+  return assets().typeface(kFallbackFont) != nullptr;
+}
+
 TextLayout::TextLayout(std::span<const Span> spans, std::string_view font, float wrapWidth) {
   if (std::ranges::all_of(spans, &std::string_view::empty, &Span::text)) return;
   const Font typefaces(font);

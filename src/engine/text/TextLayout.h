@@ -16,6 +16,9 @@ class Typeface;
 enum class HAlign { Left, Center };
 enum class VAlign { Top, Center };
 
+/// Whether the font for Chinese loads. Without it, Chinese text is blank.
+bool canSetChinese();
+
 /// Text broken into lines, with a place for every character. It is the same at every screen density.
 class TextLayout {
  public:

@@ -7,8 +7,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <string_view>
+
+#include "engine/storage/ReadFile.h"
 
 namespace engine {
 namespace {
@@ -41,6 +45,44 @@ std::string whyNoFace(FT_Error error) {
   // FreeType reads a short file's first tables past its end.
   if (error >= FT_Err_Invalid_Stream_Seek && error <= FT_Err_Invalid_Frame_Read) return "cut short";
   return "damaged: FreeType error " + std::to_string(error);
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(at, length)) value = value << 8 | static_cast<std::uint8_t>(byte);
+  return value;
+}
+
+/// Why the file cannot be read, or is cut short in one of its tables: FreeType leaves out a table that runs
+/// past the end of the file, so that a font cut in its outlines opens and then draws every glyph blank. Empty
+/// if neither, or if it is no plain font file, of which FreeType says what is wrong.
+std::string whyNotWhole(const std::filesystem::path& file) {
+  constexpr std::size_t kHeader = 12;
+  constexpr std::size_t kEntry = 16;
+  std::string whyNot;
+  const auto header = readFile(file, &whyNot, kHeader);
+  if (!header) return whyNot;
+  const bool isPlainFont = header->starts_with(std::string_view("\0\1\0\0", 4)) ||
+                           header->starts_with("OTTO") || header->starts_with("true");
+  if (!isPlainFont || header->size() < kHeader) return {};
+  const std::size_t count = bigEndian(*header, 4, 2);
+  const auto tables = readFile(file, &whyNot, kHeader + count * kEntry);
+  if (!tables) return whyNot;
+  if (tables->size() < kHeader + count * kEntry) return "cut short";
+  std::error_code error;
+  const std::uintmax_t size = file_size(file, error);
+  // The table that the cut goes through is the first of those that run past it.
+  std::string cutTable;
+  std::uintmax_t cutOffset = UINTMAX_MAX;
+  for (std::size_t table = 0; table < count; ++table) {
+    const std::size_t entry = kHeader + table * kEntry;
+    const std::uintmax_t offset = bigEndian(*tables, entry + 8, 4);
+    if (offset + bigEndian(*tables, entry + 12, 4) > size && offset < cutOffset) {
+      cutOffset = offset;
+      cutTable = tables->substr(entry, 4);
+    }
+  }
+  return cutTable.empty() ? "" : "cut short: its table \"" + cutTable + "\" runs past the end of the file";
 }
 
 }  // namespace
@@ -120,8 +162,7 @@ std::shared_ptr<Typeface> Typeface::load(const std::filesystem::path& file, std:
     if (whyNot) *whyNot = std::move(why);
     return nullptr;
   };
-  std::error_code error;
-  if (!is_regular_file(file, error)) return fail("no such file");
+  if (std::string fault = whyNotWhole(file); !fault.empty()) return fail(std::move(fault));
   auto typeface = std::make_shared<Typeface>(file);
   FT_Face face = typeface->outlines_->face();
   if (!face) return fail(whyNoFace(typeface->outlines_->error()));

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Assets.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/TextLayout.h"
 #include "game/services/JavaSide.h"
 #include "game/services/SettingsKeys.h"
 
@@ -56,8 +57,10 @@ std::string LocalizeManager::makeResourceFileName(std::string_view file) const {
   return std::string(file);
 }
 
+// Without its font every Chinese word would be blank, so the game is then played in English.
 LocalizeManager::DeviceLanguage LocalizeManager::getCurrentLanguage() const {
-  return shell().language() == Language::Chinese ? DeviceLanguage::Chinese : DeviceLanguage::Other;
+  const bool isChinese = shell().language() == Language::Chinese && canSetChinese();
+  return isChinese ? DeviceLanguage::Chinese : DeviceLanguage::Other;
 }
 
 bool LocalizeManager::isSimplifiedChinese() const {

@@ -19,6 +19,7 @@
 #include "engine/audio/Glide.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/storage/ReadFile.h"
 
 namespace engine {
 namespace {
@@ -126,9 +127,11 @@ bool isFile(const fs::path& file) {
   return fs::is_regular_file(file, error);
 }
 
-/// Right after SDL_mixer has failed on `file`, on the same thread, which is where it keeps its error.
+/// Right after SDL_mixer has failed on `file`, on the same thread, which is where it keeps its error. Of a
+/// file that cannot be read, it would say only that it does not know the format.
 std::string whyNotLoaded(const fs::path& file) {
-  return isFile(file) ? Mix_GetError() : "no such file";
+  std::string whyUnread;
+  return readFile(file, &whyUnread, 1) ? Mix_GetError() : whyUnread;
 }
 
 bool isShortSound(const fs::path& file) {

@@ -229,6 +229,10 @@ void GlesRenderer::reclaimMemory() {
   store_->reclaim();
 }
 
+std::vector<Renderer::Failure> GlesRenderer::takeFailures() {
+  return store_->takeFailures();
+}
+
 Transform GlesRenderer::toPixels(const Transform& toWorld) const {
   return Transform{{pixelsPerPoint_.x, 0}, {0, pixelsPerPoint_.y}, {}} * toWorld;
 }

@@ -39,6 +39,7 @@ class GlesRenderer final : public Renderer {
   void applyMask(bool inverted) override;
   void popMask() override;
   void preload(Texture& texture) override;
+  std::vector<Failure> takeFailures() override;
   void reclaimMemory() override;
 
  private:

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/storage/ReadFile.h"
+
 namespace engine {
 namespace {
 
@@ -15,12 +17,20 @@ static_assert(sizeof(Color) == 4, "SDL and GL take an array of colours as RGBA b
 
 }  // namespace
 
-std::optional<Image> Image::load(const std::filesystem::path& png) {
-  Surface surface(IMG_Load(png.c_str()));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+std::optional<Image> Image::load(const std::filesystem::path& png, std::string* whyNot) {
+  const auto fail = [whyNot](std::string why) -> std::optional<Image> {
+    if (whyNot) *whyNot = std::move(why);
+    return std::nullopt;
+  };
+  const std::optional<std::string> bytes = readFile(png, whyNot);
+  if (!bytes) return std::nullopt;
+  // SDL_image leaves its reason to the PNG library, which says it on stderr without the file's name.
+  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+  if (!surface) return fail("damaged: its pixels do not decode");
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface) return {};
+  if (!surface) return fail(std::string("its pixels cannot be converted: ") + SDL_GetError());
   Image image(surface->w, surface->h);
   // Rows of four-byte pixels have no padding.
   std::memcpy(image.pixels_.data(), surface->pixels, image.pixels_.size() * sizeof(Color));

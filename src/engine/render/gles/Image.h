@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -21,7 +22,8 @@ struct PixelRect {
 /// Pixels in memory, row by row from the top.
 class Image {
  public:
-  static std::optional<Image> load(const std::filesystem::path& png);
+  /// Nothing if the file does not decode, and then `whyNot`, when given, says why.
+  static std::optional<Image> load(const std::filesystem::path& png, std::string* whyNot = nullptr);
   Image(int width, int height, Color fill = {0, 0, 0, 0});
 
   int width() const { return width_; }

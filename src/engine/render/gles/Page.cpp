@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kStripWidth = 4;
 
+int sideLimit = 0;
+
 int stripsFor(int width) {
   return (width + kStripWidth - 1) / kStripWidth;
 }
@@ -21,7 +23,11 @@ void setFilter(bool smooth) {
 int Page::maxSide() {
   GLint side = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
-  return side;
+  return sideLimit > 0 ? std::min(side, sideLimit) : side;
+}
+
+void Page::limitSide(int side) {
+  sideLimit = side;
 }
 
 Page::Page(int width, int height) : width_(width), height_(height), filledRows_(stripsFor(width)) {

@@ -14,6 +14,8 @@ class Page {
  public:
   /// The longest side that the GPU allows a texture: no more than 2048 on a small one.
   static int maxSide();
+  /// Allows no more than `side` from now on, as a smaller GPU would; 0 goes back to the GPU's own limit.
+  static void limitSide(int side);
 
   Page(int width, int height);
   Page(const Page&) = delete;

@@ -93,11 +93,30 @@ const TextureStore::Picture& TextureStore::picture(const Texture& texture, int d
   return pictures_[key] = loaded;
 }
 
-TextureStore::Picture TextureStore::loadPicture(const Texture& texture, int density) {
+/// Nothing, and `whyNot` left empty, for a copy that is not there or too large for the GPU.
+std::optional<Image> TextureStore::decode(const Texture& texture, int density, std::string& whyNot) {
   const bool isAtHand = density == 1 || texture.hasDenseCopy();
-  std::optional<Image> image =
-      isAtHand && fitsTheGpu(texture, density) ? Image::load(texture.file(density)) : std::nullopt;
-  if (!image) return density > 1 ? picture(texture, 1) : Picture{};
+  if (!isAtHand || !fitsTheGpu(texture, density)) return std::nullopt;
+  return Image::load(texture.file(density), &whyNot);
+}
+
+// A picture's file was found whole before it was made a texture; only here is it found whether its pixels
+// decode.
+TextureStore::Picture TextureStore::loadPicture(const Texture& texture, int density) {
+  std::string whyNot;
+  std::optional<Image> image = decode(texture, density, whyNot);
+  if (!image && density > 1) {
+    if (!whyNot.empty())
+      failures_.push_back({texture.file(density), whyNot + "; the plain picture stands in for it"});
+    return picture(texture, 1);
+  }
+  if (!image && !whyNot.empty()) {
+    std::string whyNotTwin;
+    image = decode(texture, 2, whyNotTwin);
+    if (!whyNotTwin.empty()) failures_.push_back({texture.file(2), whyNotTwin});
+    failures_.push_back({texture.file(1), whyNot + (image ? "; its 2x copy stands in for it" : "")});
+  }
+  if (!image) return {};
   const float texelsPerPoint = static_cast<float>(image->width()) / texture.size().width;
   image = withBorder(*image);
   const auto [page, corner] = place(*image);

@@ -3,8 +3,11 @@
 #include <list>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gles/Page.h"
 
 namespace engine {
@@ -47,8 +50,10 @@ class TextureStore {
 
   void preload(Texture& texture);
   void finishPreloading();
+  std::vector<Renderer::Failure> takeFailures() { return std::exchange(failures_, {}); }
 
-  /// Falls back on the plain copy of a picture whose dense one is missing, refused, or too large for the GPU.
+  /// Falls back on the plain copy of a picture whose dense one is missing, refused, damaged, or too large for
+  /// the GPU, and on the dense copy of one whose plain copy is damaged.
   const Picture& picture(const Texture& texture, int density);
   const Letter& letter(Typeface& typeface, unsigned glyph, float pixelSize, int phase);
   /// `wanted` if it is a shared page, and another one if not.
@@ -57,6 +62,7 @@ class TextureStore {
  private:
   bool textureExists(int id) const;
   Picture loadPicture(const Texture& texture, int density);
+  static std::optional<Image> decode(const Texture& texture, int density, std::string& whyNot);
   bool sharesPage(const Image& image) const;
   std::pair<Page*, Vec2> place(const Image& image);
   Page& addSharedPage();
@@ -69,6 +75,7 @@ class TextureStore {
   std::map<std::tuple<int, unsigned, float, int>, Letter> letters_;
   std::vector<Weak<Texture>> textures_;
   std::size_t preloaded_ = 0;
+  std::vector<Renderer::Failure> failures_;
 };
 
 }  // namespace engine
