@@ -7,6 +7,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/TileMap.h"
+#include "engine/storage/Assets.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
 #include "support/CapturedErrors.h"
@@ -185,6 +186,7 @@ TEST_F(DrawingTest, APictureWhosePixelsDoNotDecodeIsNamedAndItsTwinStandsIn) {
     PixelRect viewport;
     Color seen;
     std::string said;
+    bool isLost = false;
   };
   constexpr PixelRect kPlain{0, 0, 800, 480};
   constexpr PixelRect kDense{0, 0, 1200, 720};
@@ -194,9 +196,9 @@ TEST_F(DrawingTest, APictureWhosePixelsDoNotDecodeIsNamedAndItsTwinStandsIn) {
        "Plain.png: " + undecodable + "; its 2x copy stands in for it"},
       {"Twin", false, true, true, kDense, kRed,
        "2x/Twin.png: " + undecodable + "; the plain picture stands in for it"},
-      {"Alone", true, false, false, kPlain, kBlack, "Alone.png: " + undecodable},
+      {"Alone", true, false, false, kPlain, kBlack, "Alone.png: " + undecodable, true},
       {"Both", true, true, true, kPlain, kBlack,
-       "2x/Both.png: " + undecodable + "\n" + (files / "Both.png").string() + ": " + undecodable},
+       "2x/Both.png: " + undecodable + "\n" + (files / "Both.png").string() + ": " + undecodable, true},
   };
   for (const Row& row : rows) {
     const std::string plain = files.picture(row.name + ".png", 20, 20, kRed);
@@ -207,9 +209,11 @@ TEST_F(DrawingTest, APictureWhosePixelsDoNotDecodeIsNamedAndItsTwinStandsIn) {
     CapturedErrors errors;
     Sprite* sprite = addByCorner(Sprite::create(plain), {});
     ASSERT_TRUE(sprite) << row.name;
+    const int losses = assets().lossCount();
     draw();
     EXPECT_EQ(pixel(5, 5), row.seen) << row.name;
     EXPECT_EQ(errors.take(), (files.path() / "").string() + row.said + "\n");
+    EXPECT_EQ(assets().lossCount() - losses, row.isLost ? 1 : 0) << row.name;
     sprite->removeFromParent();
   }
 }

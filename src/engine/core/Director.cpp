@@ -42,7 +42,14 @@ void Director::draw() {
   renderer_.beginFrame(visibleSize_);
   if (running_) running_->render(renderer_, {});
   renderer_.endFrame();
-  for (const auto& [file, why] : renderer_.takeFailures()) assets().noteFailure(assets().nameOf(file), why);
+  // A picture that is drawn blank is lost to the scene, as one whose file does not load.
+  for (const auto& [file, why, isLost] : renderer_.takeFailures()) {
+    if (isLost) {
+      assets().noteLoss(assets().nameOf(file), why);
+    } else {
+      assets().noteFailure(assets().nameOf(file), why);
+    }
+  }
 }
 
 void Director::dropScenes() {

@@ -52,6 +52,7 @@ class Renderer {
   struct Failure {
     std::filesystem::path file;
     std::string why;
+    bool isLost = false;  ///< Nothing stands in for it, so it is drawn blank.
   };
   /// The picture files that have failed to decode since the last call, and why. A picture is decoded when it
   /// is first drawn, long after its file was found sound.

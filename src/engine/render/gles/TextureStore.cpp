@@ -114,7 +114,7 @@ TextureStore::Picture TextureStore::loadPicture(const Texture& texture, int dens
     std::string whyNotTwin;
     image = decode(texture, 2, whyNotTwin);
     if (!whyNotTwin.empty()) failures_.push_back({texture.file(2), whyNotTwin});
-    failures_.push_back({texture.file(1), whyNot + (image ? "; its 2x copy stands in for it" : "")});
+    failures_.push_back({texture.file(1), whyNot + (image ? "; its 2x copy stands in for it" : ""), !image});
   }
   if (!image) return {};
   const float texelsPerPoint = static_cast<float>(image->width()) / texture.size().width;
