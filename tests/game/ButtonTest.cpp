@@ -6,6 +6,7 @@
 #include "game/widgets/MyDialogWithImage.h"
 #include "game/widgets/MyLabelTTF.h"
 #include "game/widgets/MySettingButton.h"
+#include "game/widgets/TalkBox.h"
 #include "support/PlainScene.h"
 
 namespace game {
@@ -138,6 +139,29 @@ TEST(OptionBar, TheHintButtonKeepsItsCornerAndOpensItsBookWhileHeld) {
   EXPECT_EQ(clicks, 0);
   pilot.tap(pilot.picture("Thumb_book.png"));
   EXPECT_EQ(clicks, 1);
+}
+
+/// A speaker stands where his bubble, set by his right, would reach under each of the bar's buttons in turn.
+TEST(OptionBar, EachOfItsButtonsKeepsABubbleAGapAway) {
+  Pilot pilot;
+  openPlainScene(pilot);
+  const auto* bar = put(OptionLayer::create());
+  const MyButton* buttons[] = {bar->getBackBtn(), bar->getSpeakerBtn(), bar->getPromptBtn()};
+  for (const MyButton* inTheWay : buttons) {
+    const Rect speaker = Rect::around({inTheWay->getMinX() - 10, 310}, {44, 48});
+    auto* bubble = put(TalkBox::createLeft("That one was for Granny."), speaker.middle() + Vec2{20, 18});
+    ASSERT_TRUE(bubble->box().overlaps(inTheWay->box()));
+    bar->makeWayFor(bubble, speaker, 4);
+    const Rect shown = bubble->box();
+    for (const MyButton* button : buttons) {
+      const Rect box = button->box();
+      const float leeway = 4 - 0.01f;
+      EXPECT_TRUE(shown.top() <= box.bottom() - leeway || shown.bottom() >= box.top() + leeway ||
+                  shown.right() <= box.left() - leeway || shown.left() >= box.right() + leeway)
+          << "set under the button at " << inTheWay->getMinX() << ", it meets the one at " << box.left();
+    }
+    bubble->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -114,6 +114,20 @@ TEST_F(Talk, ABubbleFadesInWithItsTextAndDucksUnderItsLimits) {
   EXPECT_NEAR(bubble->box().top(), 342, 0.01);
 }
 
+/// Near the screen's edge, with no room on the side where it was set, the bubble crosses to its speaker's
+/// other side, mirrored about his middle, with its tail toward him.
+TEST_F(Talk, ABubbleWithNoRoomBesideItsSpeakerCrossesToHisOtherSide) {
+  const Rect speaker = Rect::around({visibleSize().width - 60, 200}, {44, 48});
+  auto* bubble = put(TalkBox::createLeft("That one was for Granny."), speaker.middle() + Vec2{20, 18});
+  const Rect set = bubble->box();
+  bubble->standClear(speaker, {}, Rect::at({}, visibleSize()));
+  EXPECT_EQ(bubble->pictureName(), "Talkbox_right_bottom.png");
+  EXPECT_FLOAT_EQ(bubble->box().right(), speaker.middle().x - (set.left() - speaker.middle().x));
+  EXPECT_FLOAT_EQ(bubble->box().bottom(), set.bottom());
+  EXPECT_FLOAT_EQ(bubble->getTailTip().x, speaker.middle().x - 34);
+  EXPECT_GT(bubble->getTailWay().x, 0);
+}
+
 TEST(HalfJump, RisesToAHigherPointAndFallsToALowerOne) {
   Pilot pilot;
   openPlainScene(pilot);

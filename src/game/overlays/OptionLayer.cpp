@@ -7,6 +7,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/LocalizeManager.h"
 #include "game/services/UserDefaultManager.h"
+#include "game/widgets/TalkBox.h"
 
 namespace game {
 namespace {
@@ -17,12 +18,6 @@ constexpr std::string_view kClosedBook = "Thumb_book.png";
 
 bool isSoundOn() {
   return AudioManager::getSharedInstance()->isSoundOn();
-}
-
-Rect joined(const Rect& a, const Rect& b) {
-  const float left = std::min(a.left(), b.left());
-  const float bottom = std::min(a.bottom(), b.bottom());
-  return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
 std::string_view speakerIcon(bool on) {
@@ -69,21 +64,24 @@ Rect OptionLayer::getBoxIn(const Node* space, const Node* button) {
   return (space ? space->toWorldTransform().inverse() * toWorld : toWorld).enclose(button->box());
 }
 
-float OptionLayer::getCeilingIn(const Node* space, const Rect& thing, float gap) const {
-  const auto inTheWay = getButtonsInTheWayIn(space, thing, gap);
-  return inTheWay ? inTheWay->bottom() : std::numeric_limits<float>::infinity();
+std::array<Rect, 3> OptionLayer::getButtonBoxesIn(const Node* space) const {
+  return {getBoxIn(space, backBtn_), getBoxIn(space, speakerBtn_), getBoxIn(space, promptBtn_)};
 }
 
-std::optional<Rect> OptionLayer::getButtonsInTheWayIn(const Node* space, const Rect& thing, float gap) const {
-  std::optional<Rect> inTheWay;
-  for (const MyButton* button :
-       {backBtn_.get(), speakerBtn_.get(), static_cast<MyButton*>(promptBtn_.get())}) {
-    const Rect box = getBoxIn(space, button);
+float OptionLayer::getCeilingIn(const Node* space, const Rect& thing, float gap) const {
+  float ceiling = std::numeric_limits<float>::infinity();
+  for (const Rect& box : getButtonBoxesIn(space)) {
     const Rect kept{box.x, box.y - gap, box.width, box.height + gap};
-    if (!kept.overlaps(thing)) continue;
-    inTheWay = inTheWay ? joined(*inTheWay, kept) : kept;
+    if (kept.overlaps(thing)) ceiling = std::min(ceiling, kept.bottom());
   }
-  return inTheWay;
+  return ceiling;
+}
+
+void OptionLayer::makeWayFor(TalkBox* bubble, const Rect& speaker, float gap) const {
+  std::array<Rect, 3> kept = getButtonBoxesIn(bubble->parent());
+  for (Rect& box : kept) box = {box.x - gap, box.y - gap, box.width + 2 * gap, box.height + 2 * gap};
+  const Rect screen = bubble->parent()->toWorldTransform().inverse().enclose(Rect::at({}, visibleSize()));
+  bubble->standClear(speaker, kept, screen);
 }
 
 void OptionLayer::setBackClickedCallback(MyButton::ClickedFunc function) {

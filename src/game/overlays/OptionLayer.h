@@ -1,10 +1,12 @@
 #pragma once
 
-#include <optional>
+#include <array>
 
 #include "game/widgets/IconButton.h"
 
 namespace game {
+
+class TalkBox;
 
 /// The bar at the top of every stage: back and sound on the left, the hint button on the right.
 class OptionLayer : public Layer {
@@ -22,9 +24,10 @@ class OptionLayer : public Layer {
   /// below each of the bar's buttons that it would otherwise meet, wherever those stand now: a button dragged
   /// away from it pushes nothing. Infinity where it meets none.
   float getCeilingIn(const Node* space, const Rect& thing, float gap) const;
-  /// The boxes of the buttons that `thing` would meet, as for `getCeilingIn`, joined into one, with the gap
-  /// below them; null where it meets none.
-  std::optional<Rect> getButtonsInTheWayIn(const Node* space, const Rect& thing, float gap) const;
+  /// Moves a usual bubble, set beside `speaker` (a box in the bubble's parent's space), to where it stands
+  /// `gap` clear of each of the bar's buttons, wherever those stand now, and whole on the screen: see
+  /// `TalkBox::standClear`.
+  void makeWayFor(TalkBox* bubble, const Rect& speaker, float gap) const;
 
   void setBackClickedCallback(MyButton::ClickedFunc function);
   void setPromptClickedCallback(MyButton::ClickedFunc function) { promptClicked_ = std::move(function); }
@@ -32,6 +35,7 @@ class OptionLayer : public Layer {
   void setPromptBtnText(std::string_view text);
 
  private:
+  std::array<Rect, 3> getButtonBoxesIn(const Node* space) const;
   MyButton* addSquareButton(std::string_view icon);
   void initPromptBtn(std::string_view text);
   void speakerClicked();

@@ -68,27 +68,6 @@ void PlatformStageLayer::shitKingFall() {
                           showPicture("ShitKing_fall_2.png"), delay(0.8f), call([this] { gotoWin(1); })));
 }
 
-/// A button in the way pushes the bubble down below it, as the bar does. One that the player has dragged down
-/// beside the hero would push it into the ground, so there a short step aside, away from the hero and within
-/// the screen, wins.
-void PlatformStageLayer::keepClearOfTheBarsButtons(TalkBox* bubble, bool facesRight) {
-  const Rect box = bubble->box();
-  const auto inTheWay = getOptionLayer()->getButtonsInTheWayIn(map_, box, kBarGap);
-  if (!inTheWay) return;
-  const float down = box.top() - inTheWay->bottom();
-  const float aside =
-      facesRight ? inTheWay->right() + kBarGap - box.left() : inTheWay->left() - kBarGap - box.right();
-  const Rect screen = map_->toWorldTransform().inverse().enclose(Rect::at({}, visibleSize()));
-  const Rect besideIt{box.x + aside, box.y, box.width, box.height};
-  const bool fitsAside = besideIt.left() >= screen.left() && besideIt.right() <= screen.right() &&
-                         !getOptionLayer()->getButtonsInTheWayIn(map_, besideIt, kBarGap);
-  if (fitsAside && std::abs(aside) < down) {
-    bubble->shift({aside, 0});
-  } else if (down > 0) {
-    bubble->shift({0, -down});
-  }
-}
-
 std::string PlatformStageLayer::getWinTalkBoxContent() const {
   return localized("WIN_%d", *s_winTalkBoxTextIndex + 1);
 }
@@ -100,7 +79,9 @@ void PlatformStageLayer::showWinTalkBox() {
   TalkBox* bubble = facesRight ? TalkBox::createLeft(line) : TalkBox::createRight(line);
   bubble->setPosition(player_->position() + Vec2{facesRight ? 20 : -20, 18});
   map_->addChild(bubble, 9999);
-  keepClearOfTheBarsButtons(bubble, facesRight);
+  // Over a high goal the bar's buttons are in the way; in 3-1 so is the hint button that held back the laser,
+  // wherever the player left it. The king lies on the side the hero faces.
+  getOptionLayer()->makeWayFor(bubble, player_->box(), kBarGap);
   *s_winTalkBoxTextIndex = (*s_winTalkBoxTextIndex + 1) % kWinLines;
 }
 

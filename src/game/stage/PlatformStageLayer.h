@@ -19,7 +19,6 @@ class ContactListenerManager;
 class DPadLayer;
 class OptionLayer;
 class PlatformStageScene;
-class TalkBox;
 
 /// Whether the audience has its say about a failure.
 enum class Boo : bool { No, Yes };
@@ -173,7 +172,6 @@ class PlatformStageLayer : public BaseStageLayer, public DPadDelegate {
   void knock(AnyBrick* brick);
 
   void showWinTalkBox();
-  void keepClearOfTheBarsButtons(TalkBox* bubble, bool facesRight);
 
   static PerLaunch<int> s_winTalkBoxTextIndex;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/scene/NineSlice.h"
 #include "game/widgets/TypeWriterTTF.h"
 
@@ -35,6 +38,17 @@ class TalkBox : public NineSlice {
   bool getIsInShow() const { return isInShow_; }
   void setFinishedFunc(std::function<void()> function);
 
+  /// Where the tail of a usual bubble ends, in the parent's space, and the way it points from its root. Other
+  /// bubbles have no tail that these know.
+  Vec2 getTailTip() const;
+  Vec2 getTailWay() const;
+  /// Moves a usual bubble, set beside `speaker`, the least way that keeps it clear of each of `obstacles`,
+  /// whole within `screen`, and its tail pointing at him from no lower than his middle; all four in the
+  /// parent's space. It would rather step aside or up than sink, and may cross to his other side; on the side
+  /// where it was set, its tail comes no further out than there, for someone else may stand there. Where no
+  /// place serves, it stays.
+  void standClear(const Rect& speaker, std::span<const Rect> obstacles, const Rect& screen);
+
   /// Makes `show` keep the bubble's top at or below the world height `manualBalanceMaxY` as well.
   bool needManualBalanceY = false;
   float manualBalanceMaxY = 0;
@@ -45,12 +59,15 @@ class TalkBox : public NineSlice {
   void checkIfNeedAutoBalance();
   void checkIfNeedManualBalanceY();
   void keepTopBelow(float worldY);
+  void crossOver(float speakerX);
 
   Ref<TypeWriterTTF> contentLabel_;
   PaddingInfo padding_;
   float maxWidth_ = 200;
   float fontSize_ = 18;
   bool isInShow_ = false;
+  /// Only the usual bubbles know their tail: whether it lies at the bottom left.
+  std::optional<bool> tailOnTheLeft_;
 };
 
 }  // namespace game

@@ -87,37 +87,80 @@ TEST(Stage3_1, NoDragOfTheHintButtonOpensItOrCostsTheNextClick) {
   }
 }
 
-// The hint button, dragged down to hold back the laser, is where the hero has his say only on a narrow
-// screen.
-// At 640 the walkthrough leaves the dragged Hint button over the corner of the bubble's place. Pushed below
-// the button, as the bar pushes it, the bubble would lie in the snow with its tail in the ground: it steps
-// aside.
-TEST(Stage3_1, TheVictoryBubbleStaysByTheHeroUnlessTheDraggedButtonIsInItsWay) {
-  const auto onScreen = [](const Node* node) {
-    return node->parent()->toWorldTransform().enclose(node->box());
-  };
-  for (const int width : {640, 800, 1067}) {
-    StagePilot pilot(kStage, {.width = width});
-    stage3_1::playToTheLaser(pilot);
-    stage3_1::playFromTheLaser(pilot);
-    const TalkBox* bubble = pilot.find<TalkBox>();
-    ASSERT_TRUE(bubble) << width;
-    const Player* hero = pilot.hero();
-    const Vec2 place = hero->position() + Vec2{hero->scaleX() > 0 ? 20.f : -20.f, 18};
-    const Rect shown = onScreen(bubble);
-    const Rect button = onScreen(pilot.stageScene()->getOptionLayer()->getPromptBtn());
-    const Vec2 moved = bubble->position() - place;
-    const bool isInTheWay = Rect::at(shown.origin() - moved, shown.size()).overlaps(button);
-    EXPECT_EQ(isInTheWay, width == 640) << width;
-    EXPECT_EQ(moved.y, 0) << width;
-    if (isInTheWay) {
-      EXPECT_FLOAT_EQ(shown.left(), button.right() + 4) << width;
-      EXPECT_LE(shown.right(), static_cast<float>(width)) << width;
-    } else {
-      EXPECT_EQ(moved.x, 0) << width;
+/// Whether the tail's line, from its tip on, passes through `target`.
+bool pointsAt(const TalkBox* bubble, const Rect& target) {
+  const Vec2 tip = bubble->getTailTip();
+  const Vec2 way = bubble->getTailWay();
+  for (float step = 0; step < 200; step += 0.25f) {
+    if (target.contains(tip + way * (step / way.length()))) return true;
+  }
+  return false;
+}
+
+bool isApart(const Rect& a, const Rect& b) {
+  constexpr float kLeeway = 0.01f;
+  return a.right() <= b.left() + kLeeway || b.right() <= a.left() + kLeeway ||
+         a.top() <= b.bottom() + kLeeway || b.top() <= a.bottom() + kLeeway;
+}
+
+/// The hint button, dragged down to hold back the laser, stays wherever the player left it, and the hero has
+/// his say when he has struck the king. Tried over drops around the walkthrough's, at every width; only the
+/// drops that still win count.
+class Stage3_1VictoryBubble : public testing::TestWithParam<const char*> {};
+
+TEST_P(Stage3_1VictoryBubble, StandsClearOfTheBarAndPointsAtTheHeroWhereverTheHintButtonWasDropped) {
+  constexpr float kGap = 4;
+  for (const int width : {640, 720, 800, 1067}) {
+    int wins = 0;
+    for (int across = -60; across <= 80; across += 20) {
+      for (int up = 170; up <= 290; up += 20) {
+        SCOPED_TRACE(testing::Message() << "at " << width << ", dropped at " << across << ", " << up);
+        StagePilot pilot(kStage, {.width = width, .language = GetParam()});
+        stage3_1::playToTheLaser(pilot);
+        const OptionLayer* bar = pilot.stageScene()->getOptionLayer();
+        const Vec2 grip = StagePilot::middleOf(bar->getPromptBtn());
+        pilot.drag(grip, {visibleSize().width / 2 + static_cast<float>(across), static_cast<float>(up)},
+                   0.8f);
+        layBridge(pilot, 300);
+        pilot.until([&] { return pilot.find<TalkBox>() || pilot.hero()->isDead; });
+        const TalkBox* bubble = pilot.find<TalkBox>();
+        if (!bubble) continue;
+        ++wins;
+        const Node* map = pilot.stage()->getMap();
+        const Rect shown = bubble->box();
+        const Rect hero = pilot.hero()->box();
+        const Rect screen = map->toWorldTransform().inverse().enclose(Rect::at({}, visibleSize()));
+        const Rect place = Rect::at(pilot.hero()->position() + Vec2{20, 18}, shown.size());
+        bool isPlaceClear = true;
+        const std::pair<const char*, const Node*> buttons[] = {
+            {"back", bar->getBackBtn()}, {"speaker", bar->getSpeakerBtn()}, {"hint", bar->getPromptBtn()}};
+        for (const auto& [name, button] : buttons) {
+          const Rect box = OptionLayer::getBoxIn(map, button);
+          const Rect kept{box.x - kGap, box.y - kGap, box.width + 2 * kGap, box.height + 2 * kGap};
+          EXPECT_TRUE(isApart(shown, kept)) << "in the way of the " << name << " button";
+          isPlaceClear = isPlaceClear && isApart(place, kept);
+        }
+        EXPECT_GE(shown.left(), screen.left());
+        EXPECT_LE(shown.right(), screen.right());
+        EXPECT_LE(shown.top(), screen.top());
+        // Its tail ends above his middle, and no nearer the dead king on his right than where it ends when
+        // nothing is in the bubble's way, 14 px in from the bubble's corner.
+        EXPECT_TRUE(pointsAt(bubble, hero));
+        EXPECT_GE(bubble->getTailTip().y, hero.middle().y);
+        EXPECT_LE(bubble->getTailTip().x, place.left() + 14);
+        if (isPlaceClear && place.right() <= screen.right()) {
+          EXPECT_EQ(shown, place);
+        }
+      }
     }
+    EXPECT_GT(wins, 20) << width;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Stage3_1VictoryBubble, testing::Values("en", "zh_cn", "zh_tw"),
+                         [](const testing::TestParamInfo<const char*>& run) {
+                           return std::string(run.param);
+                         });
 
 }  // namespace
 }  // namespace game
