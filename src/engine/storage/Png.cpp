@@ -15,6 +15,8 @@ constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t kChunkOverhead = 12;  // Length, type and checksum.
 constexpr std::size_t kHeaderLength = 13;
 constexpr std::uint32_t kMaxSide = 8192;
+/// The signature and the header chunk, which come first in every PNG file.
+constexpr std::size_t kHeadLength = kSignature.size() + kChunkOverhead + kHeaderLength;
 
 struct Chunk {
   std::string_view type;
@@ -59,8 +61,35 @@ std::string faultAfterHeader(std::string_view bytes) {
   return whyNoChunk(bytes);
 }
 
+/// The first `length` bytes of the file, or all of it if it is shorter.
+std::string headOf(const std::filesystem::path& file, std::size_t length) {
+  std::string head(length, '\0');
+  std::ifstream in(file, std::ios::binary);
+  in.read(head.data(), static_cast<std::streamsize>(length));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
+}
+
 std::string sizeText(std::uint32_t width, std::uint32_t height) {
   return std::to_string(width) + " × " + std::to_string(height) + " px";
+}
+
+/// Why the signature and the header chunk at the start of `bytes` are no picture that the game takes, or
+/// nothing if they are one; then `size` is its size.
+std::string faultInHead(std::string_view bytes, Size& size) {
+  if (!bytes.starts_with(kSignature)) return "not a PNG file";
+  bytes.remove_prefix(kSignature.size());
+  if (bytes.size() >= 8 && (bigEndian(bytes) != kHeaderLength || bytes.substr(4, 4) != "IHDR"))
+    return "damaged: no header";
+  const auto header = takeChunk(bytes);
+  if (!header) return whyNoChunk(bytes);
+  const std::uint32_t width = bigEndian(header->data);
+  const std::uint32_t height = bigEndian(header->data.substr(4));
+  if (width == 0 || height == 0) return sizeText(width, height);
+  if (width > kMaxSide || height > kMaxSide)
+    return sizeText(width, height) + ", more than " + std::to_string(kMaxSide) + " px a side";
+  size = {static_cast<float>(width), static_cast<float>(height)};
+  return "";
 }
 
 }  // namespace
@@ -72,21 +101,16 @@ std::optional<Size> measurePng(const std::filesystem::path& file, std::string* w
   };
   std::error_code error;
   if (!is_regular_file(file, error)) return refuse("no such file");
+  // By its head first: a file of gigabytes that is no picture, or too large a one, is never read whole.
+  Size size;
+  if (std::string fault = faultInHead(headOf(file, kHeadLength), size); !fault.empty())
+    return refuse(std::move(fault));
   std::ostringstream contents;
   contents << std::ifstream(file, std::ios::binary).rdbuf();
-  std::string_view bytes = contents.view();
-  if (!bytes.starts_with(kSignature)) return refuse("not a PNG file");
-  bytes.remove_prefix(kSignature.size());
-  const auto header = takeChunk(bytes);
-  if (!header) return refuse(whyNoChunk(bytes));
-  if (header->type != "IHDR" || header->data.size() != kHeaderLength) return refuse("damaged: no header");
-  if (std::string fault = faultAfterHeader(bytes); !fault.empty()) return refuse(std::move(fault));
-  const std::uint32_t width = bigEndian(header->data);
-  const std::uint32_t height = bigEndian(header->data.substr(4));
-  if (width == 0 || height == 0) return refuse(sizeText(width, height));
-  if (width > kMaxSide || height > kMaxSide)
-    return refuse(sizeText(width, height) + ", more than " + std::to_string(kMaxSide) + " px a side");
-  return Size{static_cast<float>(width), static_cast<float>(height)};
+  const std::string_view bytes = contents.view();
+  if (std::string fault = faultAfterHeader(bytes.substr(std::min(kHeadLength, bytes.size()))); !fault.empty())
+    return refuse(std::move(fault));
+  return size;
 }
 
 }  // namespace engine
