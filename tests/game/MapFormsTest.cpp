@@ -270,11 +270,11 @@ const Fault kFaults[] = {
        map.child("map").attribute("width") = 16384;
        map.child("map").attribute("height") = 16384;
      },
-     R"(the layers of a 16384 × 16384 map hold more than the 4,194,304 cells that the game reads)"},
+     R"(the layers of a 16384 × 16384 map hold more than the 2,097,152 cells that the game reads)"},
     // What a map may cost: its cells over all its layers, its layers, its tiles, and those on one screen,
     // which on the widest shows 46 × 21 cells, counting those cut by its edges.
-    {"MoreCellsInAllLayersThanTheGameReads", withLayers(2048, 1024, {0, 0, 0}),
-     R"(the layers of a 2048 × 1024 map hold more than the 4,194,304 cells that the game reads)"},
+    {"MoreCellsInAllLayersThanTheGameReads", withLayers(2048, 512, {0, 0, 0}),
+     R"(the layers of a 2048 × 512 map hold more than the 2,097,152 cells that the game reads)"},
     {"MoreLayersThanTheGameDraws", withLayers(100, 20, std::vector<int>(33, 10)),
      R"(the map has more than the 32 layers that the game draws)"},
     {"MoreTilesThanTheGameReads", withLayers(256, 257, {256 * 256 + 1}),
@@ -344,7 +344,7 @@ struct Bound {
 };
 
 const Bound kBounds[] = {
-    {"Cells", withLayers(2048, 1024, {0, 0})},
+    {"Cells", withLayers(2048, 512, {0, 0})},
     {"Layers", withLayers(100, 20, std::vector<int>(32, 10))},
     {"Tiles", withLayers(256, 256, {256 * 256})},
     {"TilesOnAScreen", withLayers(46, 21, {966, 966, 116})},

@@ -24,17 +24,17 @@ constexpr int kMaxNumber = 1 << 15;  // The product of two of these still fits a
 // What a map may cost. The largest stage has 24,800 cells in its layers, 6 layers, 3,100 tiles, and 1,645 of
 // them on its busiest screen.
 
-/// All the layers of a map together: a map declared far larger would, with its layers packed small, take
-/// gigabytes to read.
-constexpr std::size_t kMostCells = 1 << 22;
+/// All the layers of a map together, which take some 50 ms to read: a map declared far larger would, with its
+/// layers packed small, take gigabytes and seconds.
+constexpr std::size_t kMostCells = 1 << 21;
 /// Every frame goes through each layer for the cells that the screen shows, empty or not.
 constexpr std::size_t kMostLayers = 32;
 /// Any tile may become a sprite of its own, and one of the ground a body too: some 2.5 kB and 10 µs each.
 constexpr std::size_t kMostTiles = 1 << 16;
 /// Every frame draws each tile on the screen, which without a graphics card takes about a microsecond.
 constexpr std::size_t kMostTilesOnAScreen = 2048;
-/// A map's file or a tile set's, in bytes: far more than a map at the cells' bound takes as text, and far
-/// less than it would take to read.
+/// A map's file or a tile set's, in bytes. A map at the bound of cells takes some 5 MB as CSV and 25 MB in
+/// XML; a larger file is refused before it is read.
 constexpr std::uintmax_t kMostBytes = 1 << 25;
 /// The widest screen that shows a map, in points.
 constexpr Size kLargestScreen{Director::kMaxVisibleWidth, 480};
