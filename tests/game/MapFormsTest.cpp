@@ -172,7 +172,7 @@ constexpr std::uint32_t kGround = 50;
 /// The map made `columns` × `rows` cells, with a layer for each count of `tiles`: so many of its cells hold a
 /// tile, column by column from the right, each from the bottom up. Packed with zlib, as a small file of a
 /// large map is.
-Save withLayers(int columns, int rows, std::vector<int> tiles) {
+Save withLayers(int columns, int rows, const std::vector<int>& tiles) {
   return [=](pugi::xml_document& map, const fs::path&) {
     pugi::xml_node root = map.child("map");
     while (root.remove_child("layer")) {
@@ -194,7 +194,7 @@ Save withLayers(int columns, int rows, std::vector<int> tiles) {
 
 /// A file of 3 GB that takes no room, in the map's folder or at `file` from it.
 fs::path hugeFile(const fs::path& file) {
-  std::ofstream{file};
+  std::ofstream created(file);
   fs::resize_file(file, std::uintmax_t{3} << 30);
   return file;
 }
