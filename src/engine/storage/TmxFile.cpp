@@ -36,7 +36,7 @@ constexpr std::size_t kMostTilesOnAScreen = 2048;
 /// A map's file or a tile set's, in bytes. A map at the bound of cells takes some 5 MB as CSV and 25 MB in
 /// XML; a larger file is refused before it is read.
 constexpr std::uintmax_t kMostBytes = 1 << 25;
-/// The widest screen that shows a map, in points.
+/// The widest screen that shows a map, in points, at the game's height.
 constexpr Size kLargestScreen{Director::kMaxVisibleWidth, 480};
 
 // The top bits of a cell as the map editor saves it; the rest is the tile.

@@ -20,8 +20,9 @@ namespace {
 constexpr int kBrickGid = 268;
 constexpr std::array kBrickFillerGids{235, 236, 269};
 constexpr float kGroundPieceSize = 48;
-/// Each tile of the ground that stands has a body, which Box2D goes through on every step: some 10 ns a frame
-/// without a graphics card, where a frame's logic has 50 µs in all. The largest ground has 1,112.
+/// Each tile of the ground that stands has a body, which Box2D goes through on every step, some 10 ns each: a
+/// frame's logic has 50 µs in all, and the busiest stage takes some 30 µs of it. The largest ground has
+/// 1,112.
 constexpr int kMostStandingTiles = 2048;
 
 struct Scenery {
