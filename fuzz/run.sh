@@ -24,7 +24,7 @@ seeds_of() {
     atlas) grep -l '<key>frames</key>' "$assets"/*.plist ;;
     shapes) grep -l '<key>bodies</key>' "$assets"/*.plist ;;
     strings) ls "$assets"/i18n_*.plist ;;
-    tmx) ls "$assets"/*.tmx ;;
+    tmx) ls "$assets"/*.tmx "$PWD"/fuzz/seeds/tmx/*.tmx ;;
     settings) ls "$PWD/fuzz/seeds/settings.xml" ;;
     sound) find "$assets" -maxdepth 1 -name '*.mp3' -size -64k ;;
     *) echo "No fuzz target $1; there are png atlas shapes strings tmx settings sound" >&2; return 1 ;;

@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/storage/TmxFile.h"
@@ -165,6 +169,68 @@ Save withGroundText(LayerFormat format, const std::function<void(std::string&)>&
   };
 }
 
+/// A tile of the ground.
+constexpr std::uint32_t kGround = 50;
+
+/// The map made `columns` × `rows` cells, with a layer for each count of `tiles`: so many of its cells hold a
+/// tile, column by column from the right, each from the bottom up. Packed with zlib, as a small file of a
+/// large map is.
+Save withLayers(int columns, int rows, const std::vector<int>& tiles) {
+  return [=](pugi::xml_document& map, const fs::path&) {
+    pugi::xml_node root = map.child("map");
+    while (root.remove_child("layer")) {
+    }
+    root.attribute("width") = columns;
+    root.attribute("height") = rows;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      pugi::xml_node layer = root.append_child("layer");
+      layer.append_attribute("name") = fmt::format("Layer {}", i + 1).c_str();
+      std::vector<std::uint32_t> cells(static_cast<std::size_t>(columns) * rows);
+      for (int tile = 0; tile < tiles[i]; ++tile) {
+        cells[static_cast<std::size_t>(rows - 1 - tile % rows) * columns + columns - 1 - tile / rows] =
+            kGround;
+      }
+      writeRawCells(layer, cells, LayerFormat::Zlib);
+    }
+  };
+}
+
+/// The map with `count` copies of its tile set, each from one tile further on.
+Save withTileSets(int count) {
+  return [count](pugi::xml_document& map, const fs::path&) {
+    pugi::xml_node root = map.child("map");
+    pugi::xml_node last = root.child("tileset");
+    for (int copy = 1; copy < count; ++copy) {
+      last = root.insert_copy_after(last, last);
+      last.attribute("firstgid") = 1 + copy;
+    }
+  };
+}
+
+/// A file of 3 GB that takes no room, in the map's folder or at `file` from it.
+fs::path hugeFile(const fs::path& file) {
+  std::ofstream created(file);
+  fs::resize_file(file, std::uintmax_t{3} << 30);
+  return file;
+}
+
+/// The tile set's picture, or its own file, is a huge file; `up` reaches it from a folder below the map's.
+Save withHugePicture(bool up) {
+  return [up](pugi::xml_document& map, const fs::path& folder) {
+    if (!up) {
+      map.child("map").child("tileset").child("image").attribute("source") =
+          hugeFile(folder / "Huge.png").c_str();
+      return;
+    }
+    moveTileSetOut(map, folder, "sets/Tiles.tsx");
+    pugi::xml_document set;
+    set.load_file((folder / "sets/Tiles.tsx").c_str());
+    set.child("tileset").child("image").attribute("source") = "../Huge.png";
+    set.save_file((folder / "sets/Tiles.tsx").c_str());
+    hugeFile(folder / "Huge.png");
+  };
+}
+
 struct Fault {
   std::string name;
   Save save;
@@ -219,7 +285,31 @@ const Fault kFaults[] = {
        map.child("map").attribute("width") = 16384;
        map.child("map").attribute("height") = 16384;
      },
-     R"(the layers of a 16384 × 16384 map hold more than the 4,194,304 cells that the game reads)"},
+     R"(the layers of a 16384 × 16384 map hold more than the 2,097,152 cells that the game reads)"},
+    // What a map may cost: its cells over all its layers, its layers, its tiles, and those on one screen,
+    // which on the widest shows 46 × 21 cells, counting those cut by its edges.
+    {"MoreCellsInAllLayersThanTheGameReads", withLayers(2048, 512, {0, 0, 0}),
+     R"(the layers of a 2048 × 512 map hold more than the 2,097,152 cells that the game reads)"},
+    {"MoreLayersThanTheGameDraws", withLayers(100, 20, std::vector<int>(33, 10)),
+     R"(the map has more than the 32 layers that the game draws)"},
+    {"MoreTileSetsThanTheGameReads", withTileSets(33),
+     R"(the map has more than the 32 tile sets that the game reads)"},
+    {"MoreTilesThanTheGameReads", withLayers(256, 257, {256 * 256 + 1}),
+     R"(the layers of a 256 × 257 map hold 65,537 tiles, more than the 65,536 that the game reads)"},
+    {"MoreTilesOnAScreenThanTheGameDraws", withLayers(46, 21, {966, 966, 117}),
+     R"(the layers hold 2,049 tiles on the screen from column 0, row 0, more than the 2,048 that the game draws in a frame)"},
+    // 32 columns full at the right, and the bottom 20 cells of the next: the screen from row 20 has 11 more.
+    {"MoreTilesOnAScreenAtTheFarSide", withLayers(300, 50, std::vector<int>(3, 32 * 50 + 20)),
+     R"(the layers hold 2,049 tiles on the screen from column 254, row 20, more than the 2,048 that the game draws in a frame)"},
+    {"TileSetHuge",
+     [](pugi::xml_document& map, const fs::path& folder) {
+       moveTileSetOut(map, folder, "Tiles.tsx");
+       map.child("map").child("tileset").attribute("source") = hugeFile(folder / "Huge.tsx").c_str();
+     },
+     R"(Huge.tsx" takes 3,221,225,472 bytes, more than the 33,554,432 that the game reads)"},
+    {"PictureHuge", withHugePicture(false), R"(Huge.png" of tile set "Tiles": not a PNG file)"},
+    {"PictureHugeAFolderUp", withHugePicture(true),
+     R"(the picture "Huge.png" of tile set "Tiles": not a PNG file)"},
     {"PictureMissing",
      [](pugi::xml_document& map, const fs::path&) {
        map.child("map").child("tileset").child("image").attribute("source") = "Lost.png";
@@ -265,9 +355,30 @@ const Fault kFaults[] = {
 
 class MapFaults : public testing::TestWithParam<Fault> {};
 
+/// How much more memory `work` takes at its peak than the test holds now, in bytes. It runs in a process of
+/// its own, whose peak is its own.
+long memoryTakenBy(const std::function<void()>& work) {
+  long pages = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  const pid_t child = fork();
+  if (child == 0) {
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  EXPECT_TRUE(WIFEXITED(status));
+  return usage.ru_maxrss * 1024 - resident * sysconf(_SC_PAGESIZE);
+}
+
 TEST_P(MapFaults, SayWhatIsWrong) {
   const Fault& fault = GetParam();
-  EXPECT_THAT(SavedMap(kMap, fault.save).whyNot(), HasSubstr(fault.why));
+  const SavedMap saved(kMap, fault.save);
+  // Nor does it take much to find out, however large the map says it is, or the file that it names.
+  EXPECT_LT(memoryTakenBy([&] { TmxFile::load(saved.path()); }), 128L << 20);
+  EXPECT_THAT(saved.whyNot(), HasSubstr(fault.why));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage2_2, MapFaults, testing::ValuesIn(kFaults),
@@ -379,6 +490,29 @@ two</property></properties></tile>)"),
   ASSERT_TRUE(map->property(1, "note"));
   EXPECT_EQ(map->property(1, "note")->value, "one\ntwo");
 }
+
+struct Bound {
+  std::string name;
+  Save save;
+};
+
+const Bound kBounds[] = {
+    {"Cells", withLayers(2048, 512, {0, 0})},
+    {"Layers", withLayers(100, 20, std::vector<int>(32, 10))},
+    {"TileSets", withTileSets(32)},
+    {"Tiles", withLayers(256, 256, {256 * 256})},
+    {"TilesOnAScreen", withLayers(46, 21, {966, 966, 116})},
+};
+
+class MapAtABound : public testing::TestWithParam<Bound> {};
+
+TEST_P(MapAtABound, Loads) {
+  std::string whyNot;
+  EXPECT_TRUE(TmxFile::load(SavedMap(kMap, GetParam().save).path(), &whyNot)) << whyNot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage2_2, MapAtABound, testing::ValuesIn(kBounds),
+                         [](const testing::TestParamInfo<Bound>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace game

@@ -256,5 +256,61 @@ TEST(DamagedFont, AChineseDeviceWhoseFontIsCutInItsOutlinesPlaysInEnglishAndName
   EXPECT_THAT(assets().takeMissing(), ElementsAre("Text-Chinese.ttf"));
 }
 
+/// Stage 2-2 with rows of ground above its sky, each cell a tile that stands.
+class HeavyGround : public testing::Test {
+ protected:
+  static constexpr int kMostThatAStageCarries = 2048;
+
+  /// The stage's ground then has `standing` tiles that stand in all.
+  PilotOptions withStanding(int standing) const {
+    layOutAssetsWithMap(folder.path(), "TMX_2_2.tmx", [standing](pugi::xml_document& map) {
+      for (const pugi::xml_node layer : map.child("map").children("layer")) {
+        const bool isGround = layer.attribute("name").as_string() == std::string_view("Platform");
+        raise(layer, isGround ? standing - kStandingIn2_2 : 0);
+        map.child("map").attribute("height") = readCells(layer).size();
+      }
+    });
+    return {.settings = kRegular, .assetFolder = folder.path()};
+  }
+
+  const TempFolder folder;
+
+ private:
+  static constexpr int kStandingIn2_2 = 446;
+  static constexpr int kRowsAdded = 17;
+
+  /// Adds rows above the layer, and fills its first `tiles` cells with the ground's tile.
+  static void raise(pugi::xml_node layer, int tiles) {
+    Cells cells = readCells(layer);
+    const int ground = cells.back().front();
+    cells.insert(cells.begin(), kRowsAdded, std::vector<int>(cells.front().size(), 0));
+    for (int cell = 0; cell < tiles; ++cell)
+      cells[cell / cells.front().size()][cell % cells.front().size()] = ground;
+    writeCells(layer, cells);
+  }
+};
+
+TEST_F(HeavyGround, AsMuchAsAStageCarriesOpens) {
+  StagePilot pilot(withStanding(kMostThatAStageCarries));
+  testing::internal::CaptureStderr();
+  StageMap::gotoStage(2, 2);
+  pilot.frames(2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(pilot.stage());
+}
+
+TEST_F(HeavyGround, OneTileMoreIsRefusedWithTheDialog) {
+  StagePilot pilot(withStanding(kMostThatAStageCarries + 1));
+  testing::internal::CaptureStderr();
+  StageMap::gotoStage(2, 2);
+  pilot.frames(2);
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "TMX_2_2.tmx: layer \"Platform\" has 2049 tiles that stand, more than the 2048 that a stage carries\n");
+  EXPECT_TRUE(pilot.scene<StartupScene>());
+  EXPECT_TRUE(Pilot::isOnScreen(pilot.label(localized("DAMAGED_FILES"))));
+  EXPECT_THAT(assets().takeMissing(), ElementsAre("TMX_2_2.tmx"));
+}
+
 }  // namespace
 }  // namespace game

@@ -15,6 +15,8 @@ constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t kChunkOverhead = 12;  // Length, type and checksum.
 constexpr std::size_t kHeaderLength = 13;
 constexpr std::uint32_t kMaxSide = 8192;
+/// The signature and the header chunk, which come first in every PNG file.
+constexpr std::size_t kHeadLength = kSignature.size() + kChunkOverhead + kHeaderLength;
 
 struct Chunk {
   std::string_view type;
@@ -63,6 +65,24 @@ std::string sizeText(std::uint32_t width, std::uint32_t height) {
   return std::to_string(width) + " × " + std::to_string(height) + " px";
 }
 
+/// Why the signature and the header chunk at the start of `bytes` are no picture that the game takes, or
+/// nothing if they are one; then `size` is its size.
+std::string faultInHead(std::string_view bytes, Size& size) {
+  if (!bytes.starts_with(kSignature)) return "not a PNG file";
+  bytes.remove_prefix(kSignature.size());
+  if (bytes.size() >= 8 && (bigEndian(bytes) != kHeaderLength || bytes.substr(4, 4) != "IHDR"))
+    return "damaged: no header";
+  const auto header = takeChunk(bytes);
+  if (!header) return whyNoChunk(bytes);
+  const std::uint32_t width = bigEndian(header->data);
+  const std::uint32_t height = bigEndian(header->data.substr(4));
+  if (width == 0 || height == 0) return sizeText(width, height);
+  if (width > kMaxSide || height > kMaxSide)
+    return sizeText(width, height) + ", more than " + std::to_string(kMaxSide) + " px a side";
+  size = {static_cast<float>(width), static_cast<float>(height)};
+  return "";
+}
+
 }  // namespace
 
 std::optional<Size> measurePng(const std::filesystem::path& file, std::string* whyNot) {
@@ -71,21 +91,17 @@ std::optional<Size> measurePng(const std::filesystem::path& file, std::string* w
     return std::nullopt;
   };
   std::string whyUnread;
+  // By its head first: a file of gigabytes that is no picture, or too large a one, is never read whole.
+  const std::optional<std::string> head = readFile(file, &whyUnread, kHeadLength);
+  if (!head) return refuse(std::move(whyUnread));
+  Size size;
+  if (std::string fault = faultInHead(*head, size); !fault.empty()) return refuse(std::move(fault));
   const std::optional<std::string> contents = readFile(file, &whyUnread);
   if (!contents) return refuse(std::move(whyUnread));
-  std::string_view bytes = *contents;
-  if (!bytes.starts_with(kSignature)) return refuse("not a PNG file");
-  bytes.remove_prefix(kSignature.size());
-  const auto header = takeChunk(bytes);
-  if (!header) return refuse(whyNoChunk(bytes));
-  if (header->type != "IHDR" || header->data.size() != kHeaderLength) return refuse("damaged: no header");
-  if (std::string fault = faultAfterHeader(bytes); !fault.empty()) return refuse(std::move(fault));
-  const std::uint32_t width = bigEndian(header->data);
-  const std::uint32_t height = bigEndian(header->data.substr(4));
-  if (width == 0 || height == 0) return refuse(sizeText(width, height));
-  if (width > kMaxSide || height > kMaxSide)
-    return refuse(sizeText(width, height) + ", more than " + std::to_string(kMaxSide) + " px a side");
-  return Size{static_cast<float>(width), static_cast<float>(height)};
+  const std::string_view bytes = *contents;
+  if (std::string fault = faultAfterHeader(bytes.substr(std::min(kHeadLength, bytes.size()))); !fault.empty())
+    return refuse(std::move(fault));
+  return size;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/core/Director.h"
 #include "engine/storage/Png.h"
 #include "engine/storage/ReadFile.h"
 #include "engine/storage/Unpack.h"
@@ -19,9 +20,26 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxNumber = 1 << 15;  // The product of two of these still fits an int.
-/// All the layers of a map together. The largest stage has some 30,000; a map declared far larger would, with
-/// its layers packed small, take gigabytes to read.
-constexpr std::size_t kMostCells = 1 << 22;
+
+// What a map may cost. The largest stage has 24,800 cells in its layers, 6 layers, 3,100 tiles, and 1,645 of
+// them on its busiest screen.
+
+/// All the layers of a map together, which take some 50 ms to read: a map declared far larger would, with its
+/// layers packed small, take gigabytes and seconds.
+constexpr std::size_t kMostCells = 1 << 21;
+/// Every frame goes through each layer for the cells that the screen shows, empty or not.
+constexpr std::size_t kMostLayers = 32;
+/// Each is read, from its own file too, and its picture becomes a texture: a tile set a layer is plenty.
+constexpr std::size_t kMostTileSets = kMostLayers;
+/// Any tile may become a sprite of its own, and one of the ground a body too: some 2.5 kB and 10 µs each.
+constexpr std::size_t kMostTiles = 1 << 16;
+/// Every frame draws each tile on the screen, which without a graphics card takes about a microsecond.
+constexpr std::size_t kMostTilesOnAScreen = 2048;
+/// A map's file or a tile set's, in bytes. A map at the bound of cells takes some 5 MB as CSV and 25 MB in
+/// XML; a larger file is refused before it is read.
+constexpr std::uintmax_t kMostBytes = 1 << 25;
+/// The widest screen that shows a map, in points, at the game's height.
+constexpr Size kLargestScreen{Director::kMaxVisibleWidth, 480};
 
 // The top bits of a cell as the map editor saves it; the rest is the tile.
 constexpr std::uint32_t kFlippedHorizontally = 1U << 31;
@@ -78,6 +96,11 @@ std::ptrdiff_t lineAt(std::string_view text, std::ptrdiff_t offset) {
 /// `what` names the file in what is said of it.
 pugi::xml_node parse(pugi::xml_document& document, const fs::path& file, std::string_view what,
                      const char* root) {
+  std::error_code error;
+  if (const std::uintmax_t bytes = file_size(file, error); !error && bytes > kMostBytes) {
+    refuse(what, " takes ", grouped(bytes), " bytes, more than the ", grouped(kMostBytes),
+           " that the game reads");
+  }
   std::string whyNot;
   const std::optional<std::string> read = readFile(file, &whyNot);
   if (!read) refuse(what, whyNot == kNoSuchFile ? " is missing" : " " + whyNot);
@@ -194,6 +217,8 @@ std::string sizeText(Size size) {
 /// Each cell draws its tile at the map's tile size, which is where a stage puts its bodies too.
 void readTileSets(pugi::xml_node root, TmxFile& map, const fs::path& mapFolder) {
   for (const pugi::xml_node element : root.children("tileset")) {
+    if (map.tileSets.size() == kMostTileSets)
+      refuse("the map has more than the ", kMostTileSets, " tile sets that the game reads");
     const TmxFile::TileSet& set = map.tileSets.emplace_back(readTileSet(element, mapFolder));
     if (map.tileSize == Size{}) map.tileSize = set.tileSize;
     if (set.tileSize != map.tileSize) {
@@ -399,6 +424,76 @@ TmxFile::Layer toLayer(const Cells& cells, const TmxFile& map) {
   return layer;
 }
 
+std::size_t cellCount(const TmxFile& map) {
+  return static_cast<std::size_t>(map.columns) * map.rows;
+}
+
+/// Before a layer is read, so that a small packed file cannot take gigabytes.
+void checkRoomForLayer(const TmxFile& map) {
+  const std::size_t layers = map.layers.size() + 1;
+  if (layers > kMostLayers) refuse("the map has more than the ", kMostLayers, " layers that the game draws");
+  if (layers * cellCount(map) > kMostCells) {
+    refuse("the layers of ", sizeOf(map), " hold more than the ", grouped(kMostCells),
+           " cells that the game reads");
+  }
+}
+
+/// How many cells of the map a screen shows at most, along one side: those that it cuts at its edges too.
+int cellsOnAScreen(float screen, float map, int cells) {
+  return std::min(cells, static_cast<int>(std::ceil(screen * static_cast<float>(cells) / map)) + 1);
+}
+
+/// How many tiles the layers hold together in any rectangle of cells, from the sums of those above and to the
+/// left of each corner.
+class TileSums {
+ public:
+  explicit TileSums(const TmxFile& map)
+      : stride_(map.columns + 1), sums_(static_cast<std::size_t>(stride_) * (map.rows + 1)) {
+    for (int row = 0; row < map.rows; ++row) {
+      for (int column = 0; column < map.columns; ++column) {
+        std::uint32_t tiles = 0;
+        for (const TmxFile::Layer& layer : map.layers) tiles += layer.gids[row * map.columns + column] != 0;
+        at(column + 1, row + 1) = tiles + at(column, row + 1) + at(column + 1, row) - at(column, row);
+      }
+    }
+  }
+
+  std::size_t within(int left, int top, int wide, int high) const {
+    return at(left + wide, top + high) - at(left, top + high) - at(left + wide, top) + at(left, top);
+  }
+
+ private:
+  std::uint32_t& at(int column, int row) { return sums_[static_cast<std::size_t>(row) * stride_ + column]; }
+  std::uint32_t at(int column, int row) const {
+    return sums_[static_cast<std::size_t>(row) * stride_ + column];
+  }
+
+  int stride_;
+  std::vector<std::uint32_t> sums_;
+};
+
+/// Once the layers are read: the tiles of them all, and those on the busiest screen.
+void checkTiles(const TmxFile& map) {
+  // With no layers, the map may be declared of any size: there is nothing in it.
+  if (map.layers.empty()) return;
+  const TileSums sums(map);
+  if (const std::size_t tiles = sums.within(0, 0, map.columns, map.rows); tiles > kMostTiles) {
+    refuse("the layers of ", sizeOf(map), " hold ", grouped(tiles), " tiles, more than the ",
+           grouped(kMostTiles), " that the game reads");
+  }
+  const int wide = cellsOnAScreen(kLargestScreen.width, map.size().width, map.columns);
+  const int high = cellsOnAScreen(kLargestScreen.height, map.size().height, map.rows);
+  for (int top = 0; top + high <= map.rows; ++top) {
+    for (int left = 0; left + wide <= map.columns; ++left) {
+      const std::size_t tiles = sums.within(left, top, wide, high);
+      if (tiles <= kMostTilesOnAScreen) continue;
+      refuse("the layers hold ", grouped(tiles), " tiles on the screen from ",
+             cellAt(static_cast<std::size_t>(top) * map.columns + left, map.columns), ", more than the ",
+             grouped(kMostTilesOnAScreen), " that the game draws in a frame");
+    }
+  }
+}
+
 TmxFile read(const fs::path& file) {
   pugi::xml_document document;
   const pugi::xml_node root = parse(document, file, "the file", "map");
@@ -410,17 +505,12 @@ TmxFile read(const fs::path& file) {
                     static_cast<float>(number(root, "tileheight", "the map", 1))};
   }
   readTileSets(root, map, file.parent_path());
-  const std::size_t cellCount = static_cast<std::size_t>(map.columns) * map.rows;
-  std::size_t cellsSoFar = 0;
   forEachTileLayer(root, [&](pugi::xml_node layer, Vec2 offset) {
-    cellsSoFar += cellCount;
-    if (cellsSoFar > kMostCells) {
-      refuse("the layers of ", sizeOf(map), " hold more than the ", grouped(kMostCells),
-             " cells that the game reads");
-    }
+    checkRoomForLayer(map);
     map.layers.push_back(toLayer(readCells(layer, map), map));
     map.layers.back().offset = offset;
   });
+  checkTiles(map);
   return map;
 }
 

@@ -58,7 +58,8 @@ struct TmxFile {
     Vec2 offset;
   };
 
-  /// Null if the file is absent or malformed, and then `whyNot`, when given, says what is wrong with it.
+  /// Null if the file is absent or malformed, or if the map costs more than a stage can carry in cells,
+  /// layers or tiles; and then `whyNot`, when given, says what is wrong with it.
   static std::shared_ptr<const TmxFile> load(const std::filesystem::path& file,
                                              std::string* whyNot = nullptr);
 

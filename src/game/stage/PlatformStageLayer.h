@@ -149,7 +149,11 @@ class PlatformStageLayer : public BaseStageLayer, public DPadDelegate {
 
   void initWorld();
   bool initStaticMap();
-  void buildGround();
+  /// False if the ground is more than a stage can carry.
+  bool buildGround();
+  int countStandingTiles(const TileLayer& ground) const;
+  /// Whether the tile of the ground has a body.
+  bool stands(int gid) const;
   void buildTile(TileLayer& ground, Cell cell);
   void makeLeftRightBound();
 

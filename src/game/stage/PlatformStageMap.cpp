@@ -20,6 +20,10 @@ namespace {
 constexpr int kBrickGid = 268;
 constexpr std::array kBrickFillerGids{235, 236, 269};
 constexpr float kGroundPieceSize = 48;
+/// Each tile of the ground that stands has a body, which Box2D goes through on every step, some 10 ns each: a
+/// frame's logic has 50 µs in all, and the busiest stage takes some 30 µs of it. The largest ground has
+/// 1,112.
+constexpr int kMostStandingTiles = 2048;
 
 struct Scenery {
   std::string_view layerName;
@@ -47,17 +51,38 @@ bool PlatformStageLayer::initStaticMap() {
   for (const auto& [name, z, ratio] : kScenery) {
     if (TileLayer* layer = map_->layer(name)) paraRoot_->addPlane(layer, z, {ratio, 1});
   }
-  buildGround();
+  if (!buildGround()) return false;
   makeLeftRightBound();
   return true;
 }
 
-void PlatformStageLayer::buildGround() {
+bool PlatformStageLayer::buildGround() {
   TileLayer* ground = getPlatformTiles();
-  if (!ground) return;
+  if (!ground) return true;
+  if (const int standing = countStandingTiles(*ground); standing > kMostStandingTiles) {
+    assets().noteFailure(
+        getTileMapFileName(),
+        fmt::format(R"(layer "{}" has {} tiles that stand, more than the {} that a stage carries)",
+                    ground->name(), standing, kMostStandingTiles));
+    return false;
+  }
   for (int column = 0; column < ground->columns(); ++column) {
     for (int row = 0; row < ground->rows(); ++row) buildTile(*ground, {column, row});
   }
+  return true;
+}
+
+int PlatformStageLayer::countStandingTiles(const TileLayer& ground) const {
+  int standing = 0;
+  for (int row = 0; row < ground.rows(); ++row) {
+    for (int column = 0; column < ground.columns(); ++column) standing += stands(ground.gidAt({column, row}));
+  }
+  return standing;
+}
+
+bool PlatformStageLayer::stands(int gid) const {
+  const bool isFiller = std::ranges::find(kBrickFillerGids, gid) != kBrickFillerGids.end();
+  return gid == kBrickGid || (gid != 0 && !isFiller && !map_->isTileMarked(gid, "ignore"));
 }
 
 void PlatformStageLayer::buildTile(TileLayer& ground, Cell cell) {
@@ -75,7 +100,7 @@ void PlatformStageLayer::buildTile(TileLayer& ground, Cell cell) {
     brick->setType(ObjectType::MapBrick);
   } else if (std::ranges::find(kBrickFillerGids, gid) != kBrickFillerGids.end()) {
     ground.tileAt(cell)->setVisible(false);
-  } else if (!map_->isTileMarked(gid, "ignore")) {
+  } else if (stands(gid)) {
     Sprite* tile = ground.tileAt(cell);
     tile->setTag(stageTagOf(tile));
     b2Body* body =
