@@ -38,9 +38,10 @@ TEST_F(Bursts, CopiesInOneFrameAreHeardOnceAndDifferentEffectsShareTheRoomOfOne)
   const auto [effects, gains] = taken();
   EXPECT_EQ(effects, (Names{"Audio_jump.mp3", "Audio_miss.mp3", "Audio_gold.mp3"}));
   for (const float gain : gains) EXPECT_NEAR(gain, 1.f / 3, 1e-5f);
+}
 
-  // One that loops goes on after the other, and is no copy of it.
-  framesOf(Audio::kCrowdSeconds);
+TEST_F(Bursts, OneThatLoopsIsNoCopyOfOneThatDoesNot) {
+  // It goes on after the other.
   play(kJump, 2, true);
   play(kJump);
   frames();
