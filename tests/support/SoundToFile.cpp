@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/audio/Limiter.h"
@@ -53,34 +54,32 @@ SoundToFile::SoundToFile(RecordingAudio& record) : record_(record), nextFrame_(s
   Limiter::takeLeastGain();
 }
 
-// What the mixer cannot load is only not heard; the record answers for the game.
+template <class Call>
+auto SoundToFile::toBoth(const Call& call) {
+  // What the mixer cannot load is only not heard: the record answers for the game.
+  call(mixer());
+  mixer().takeFailures();
+  return call(record_);
+}
 
 bool SoundToFile::preloadEffect(const std::filesystem::path& file) {
-  mixer().preloadEffect(file);
-  mixer().takeFailures();
-  return record_.preloadEffect(file);
+  return toBoth([&](AudioDevice& device) { return device.preloadEffect(file); });
 }
 
 bool SoundToFile::playEffect(const std::filesystem::path& file, const EffectOptions& options) {
-  mixer().playEffect(file, options);
-  mixer().takeFailures();
-  return record_.playEffect(file, options);
+  return toBoth([&](AudioDevice& device) { return device.playEffect(file, options); });
 }
 
 void SoundToFile::stopAllEffects() {
-  mixer().stopAllEffects();
-  record_.stopAllEffects();
+  toBoth([](AudioDevice& device) { device.stopAllEffects(); });
 }
 
 bool SoundToFile::playMusic(const std::filesystem::path& file, bool loop) {
-  mixer().playMusic(file, loop);
-  mixer().takeFailures();
-  return record_.playMusic(file, loop);
+  return toBoth([&](AudioDevice& device) { return device.playMusic(file, loop); });
 }
 
 void SoundToFile::stopMusic() {
-  mixer().stopMusic();
-  record_.stopMusic();
+  toBoth([](AudioDevice& device) { device.stopMusic(); });
 }
 
 void SoundToFile::pace() {

@@ -32,6 +32,10 @@ class SoundToFile final : public AudioDevice {
   std::string takeReport();
 
  private:
+  /// Makes the call on the mixer and on the record, and gives the record's answer.
+  template <class Call>
+  auto toBoth(const Call& call);
+
   RecordingAudio& record_;
   std::chrono::steady_clock::time_point nextFrame_;
   int frames_ = 0;
