@@ -40,13 +40,16 @@ TEST_F(Bursts, CopiesInOneFrameAreHeardOnceAndDifferentEffectsShareTheRoomOfOne)
   for (const float gain : gains) EXPECT_NEAR(gain, 1.f / 3, 1e-5f);
 }
 
-TEST_F(Bursts, OneThatLoopsIsNoCopyOfOneThatDoesNot) {
-  // It goes on after the other.
+TEST_F(Bursts, OneThatLoopsIsNoCopyOfOneThatDoesNotAndKeepsItsLevel) {
+  // It goes on after the other, which shares the room with it as with a copy.
   play(kJump, 2, true);
   play(kJump);
   frames();
-  EXPECT_EQ(taken().first, (Names{"Audio_jump.mp3", "Audio_jump.mp3"}));
+  const auto [effects, gains] = taken();
+  EXPECT_EQ(effects, (Names{"Audio_jump.mp3", "Audio_jump.mp3"}));
   EXPECT_EQ(sound.loops, Names{"Audio_jump.mp3"});
+  EXPECT_EQ(gains[0], 1);
+  EXPECT_NEAR(gains[1], 1.f / 3, 1e-5f);
 }
 
 TEST_F(Bursts, AnEffectShortlyAfterOthersSharesWithThemTheLessTheLongerAgoTheyStarted) {

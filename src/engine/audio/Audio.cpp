@@ -32,7 +32,8 @@ void Audio::endFrame(double seconds) {
   for (std::size_t i = 0; i < frameEffects_.size(); ++i) {
     const Effect& effect = frameEffects_[i];
     EffectOptions options = effect.options;
-    options.gain *= shareOf(first + i);
+    // A loop keeps its level, which it would keep for as long as it goes on.
+    if (!options.loop) options.gain *= shareOf(first + i);
     nameFailures(effect.file, device_.playEffect(assets_.pathOf(effect.file), options));
   }
   frameEffects_.clear();

@@ -42,7 +42,8 @@ class AudioDevice {
 /// sample as another would add nothing but loudness. Effects that start close together share the room of
 /// one, so that a burst does not have the limiter turn the music down under it: each is played at
 /// 1 / (1 + c), where c counts the others that started within `kCrowdSeconds`, 1 for one of the same frame
-/// and less the longer ago. A copy of the same sound counts twice, since the two add up wave for wave.
+/// and less the longer ago. A copy of the same sound counts twice, since the two add up wave for wave. A loop
+/// is played at its own level, but crowds the others all the same.
 class Audio {
  public:
   static constexpr double kCrowdSeconds = 0.2;
