@@ -83,6 +83,8 @@ void SoundToFile::stopMusic() {
 }
 
 void SoundToFile::pace() {
+  // What was heard before a launch's first frame, such as the end of the last launch, is not its own.
+  if (frames_ == 0) Limiter::takeLeastGain();
   const float gain = Limiter::takeLeastGain();
   if (gain < leastGain_) {
     leastGain_ = gain;
@@ -102,7 +104,7 @@ std::string SoundToFile::takeReport() {
   std::string report = fmt::format(
       "The sound was turned down by {:.1f} dB at most, {:.2f} s in, and by more than 1 dB for {:.2f} s of "
       "{:.2f} s",
-      -decibels(leastGain_), seconds(leastGainFrame_), seconds(framesTurnedDown_), seconds(frames_));
+      decibels(1 / leastGain_), seconds(leastGainFrame_), seconds(framesTurnedDown_), seconds(frames_));
   leastGain_ = 1;
   frames_ = leastGainFrame_ = framesTurnedDown_ = 0;
   return report;
