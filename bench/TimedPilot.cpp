@@ -75,8 +75,9 @@ void TimedPilot::afterStep() {
 }
 
 void TimedPilot::passOnSounds() {
-  while (effectsPassedOn_ < sound.effects.size()) {
-    mixer_->playEffect(builtAssets() / sound.effects[effectsPassedOn_++], {});
+  for (; effectsPassedOn_ < sound.effects.size(); ++effectsPassedOn_) {
+    mixer_->playEffect(builtAssets() / sound.effects[effectsPassedOn_],
+                       {.gain = sound.gains[effectsPassedOn_]});
   }
   while (tunesPassedOn_ < sound.musicStarts.size()) {
     mixer_->playMusic(builtAssets() / sound.musicStarts[tunesPassedOn_++], sound.musicLoops);

@@ -239,14 +239,27 @@ def lookalikes(sounds: list[Measures]) -> Iterator[str]:
             yield f"{one}: sounds the same as {other}"
 
 
-def pile_up(sounds: list[Measures]) -> tuple[float, list[str]]:
-    """The peak of the three loudest effects, started together, on top of the loudest tune's peak, as
-    the sum stands before the game's limiter; and the names of those four."""
-    effects = sorted((s for s in sounds if s.kind == "effect"), key=lambda sound: sound.loudness)[-3:]
-    together = max(abs(sum(frame)) for frame in zip(*(sound.opening for sound in effects)))
+def as_played(burst: list[Measures]) -> list[tuple[Measures, float]]:
+    """The effects of a burst that start in one frame as the game plays them: each once, and all at an even
+    share of the room of one."""
+    once = list({sound.name: sound for sound in burst}.values())
+    return [(sound, 1 / len(once)) for sound in once]
+
+
+def pile_ups(sounds: list[Measures]) -> Iterator[tuple[str, float]]:
+    """Bursts of effects that start in one frame, on top of the loudest tune's peak, and the peaks of their
+    sums as they stand before the game's limiter: the three loudest effects together, and a dozen copies of
+    the loudest one."""
+    effects = sorted((s for s in sounds if s.kind == "effect"), key=lambda sound: sound.loudness)
     music = max((s for s in sounds if s.kind == "music"), key=lambda sound: sound.peak)
-    peak = decibels(together / 32768 + 10 ** (music.peak / 20))
-    return peak, [music.name] + [sound.name for sound in effects]
+    for burst in (effects[-3:], effects[-1:] * 12):
+        heard = as_played(burst)
+        together = max(
+            abs(sum(share * sample for (_, share), sample in zip(heard, frame)))
+            for frame in zip(*(sound.opening for sound, _ in heard))
+        )
+        names = ", ".join(sound.name for sound in burst) if len(heard) == len(burst) else f"{len(burst)} × {burst[0].name}"
+        yield f"{names} over {music.name}", decibels(together / 32768 + 10 ** (music.peak / 20))
 
 
 def main() -> None:
@@ -262,15 +275,15 @@ def main() -> None:
     print("\n".join(sound.row() for sound in sounds))
     median_peak = statistics.median(sound.peak for sound in sounds if sound.kind == "effect")
     print(f"The median effect peaks at {median_peak:.1f} dB")
-    pile_up_peak, (tune, *effects) = pile_up(sounds)
-    print(f"{', '.join(effects)} over {tune} peak at {pile_up_peak:.1f} dB before the limiter")
+    pile_ups_found = list(pile_ups(sounds))
+    for burst, peak in pile_ups_found:
+        print(f"{burst} peak at {peak:.1f} dB before the limiter")
     faults = [f"{sound.name}: {breach}" for sound in sounds for breach in sound.breaches()]
     faults += lookalikes(sounds)
     least, most = MEDIAN_EFFECT_PEAK
     if not least <= median_peak <= most:
         faults.append(f"the median effect's peak is not within {least} to {most}")
-    if pile_up_peak >= MIXER_HEADROOM:
-        faults.append("three effects over music clip the mixer")
+    faults += [f"{burst} clip the mixer" for burst, peak in pile_ups_found if peak >= MIXER_HEADROOM]
     if faults:
         sys.exit("\n".join(faults))
 

@@ -103,7 +103,10 @@ TEST(LimiterTest, KeepsEachSignalUnderMinusOneDecibelSmoothlyAndLetsItGoAgain) {
   for (const Signal& signal : kSignals) {
     SCOPED_TRACE(signal.name);
     const auto heard = tone(signal.stretches);
+    Limiter::takeLeastGain();
     const auto out = limited(heard);
+    const float leastGain = Limiter::takeLeastGain();
+    EXPECT_EQ(Limiter::takeLeastGain(), 1) << "it is told twice";
     // However the sound is cut into blocks, the same comes out.
     EXPECT_EQ(limited(heard, {1, 7, 1024, 333, 4096}), out);
 
@@ -117,6 +120,7 @@ TEST(LimiterTest, KeepsEachSignalUnderMinusOneDecibelSmoothlyAndLetsItGoAgain) {
     for (std::size_t i = 1; i < gains.size(); ++i)
       steepest = std::max(steepest, std::abs(gains[i] - gains[i - 1]));
     EXPECT_LT(steepest, 0.02f) << "the gain jumps";
+    EXPECT_NEAR(leastGain, std::ranges::min(gains), 1e-4f) << "the least gain is not told";
     // Both sides are turned down together, and a tone turned down keeps its shape.
     for (std::size_t i = 0; i < gains.size(); ++i) {
       const std::size_t leaving = 2 * (i + Limiter::kLookAhead);

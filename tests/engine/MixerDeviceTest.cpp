@@ -379,6 +379,7 @@ TEST_F(SlowDeviceTest, ASoundThatFailsAfterItWaitedIsNamedByTheNextCall) {
   audio.playMusic("Words.mp3", true);
   audio.playEffect("Cut.mp3");
   audio.playEffect("Absent.mp3");
+  audio.endFrame(0);
   EXPECT_EQ(errors.take(), "Absent.mp3: no such file\n");
   letItOpen();
   ASSERT_TRUE(device->awaitOpening());

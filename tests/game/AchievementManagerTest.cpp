@@ -26,6 +26,7 @@ TEST_F(Trophies, EachIsSavedAndAnnouncedOnce) {
   EXPECT_TRUE(label(localized("ACH_Title_Prefix") + ": " + localized("ACH_Title_Diving")));
   EXPECT_TRUE(label(localized("ACH_Desc_Diving")));
   EXPECT_EQ(pictures("Diving.png").size(), 2u);
+  frames();
   EXPECT_EQ(sound.timesPlayed("Audio_misc_3.mp3"), 1);
   EXPECT_TRUE(store.getBool("EverAccomplished_Diving") && store.getBool("EverAccomplished_Bomb"));
   EXPECT_FALSE(store.hasUnsavedChanges());

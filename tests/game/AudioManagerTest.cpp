@@ -25,6 +25,7 @@ TEST_F(SoundSwitch, MusicRestartsOnlyAfterAStopOrAChange) {
 TEST_F(SoundSwitch, OffSilencesEverythingAndOutlivesTheLaunch) {
   manager().playBackgroundMusic("A");
   playEffect("hum", true);
+  frames();
   EXPECT_EQ(sound.loops, Names{"hum"});
   manager().enableSoundAndMusic(false);
   EXPECT_EQ(sound.music, "");
@@ -35,6 +36,7 @@ TEST_F(SoundSwitch, OffSilencesEverythingAndOutlivesTheLaunch) {
   restart();
   playEffect("ping");
   manager().playBackgroundMusic("B");
+  frames();
   EXPECT_FALSE(sound.played("ping"));
   EXPECT_EQ(sound.music, "");
 }

@@ -44,6 +44,7 @@ TEST(RepeatedTouch, Stage2_2BreaksItsBrickAndAngersItsSlimeOnce) {
   touchTwice(trapAt(pilot, {1055, 400}));
   pilot.seconds(1.2f);
   EXPECT_EQ(pilot.sound.timesPlayed("Audio_brick_broken.mp3"), 1);
+  EXPECT_EQ(pilot.pictures("BrickChip.png").size(), 4);
   EXPECT_EQ(pilot.pictures("Talkbox2_right_bottom.png").size(), 1);
 }
 
@@ -56,7 +57,11 @@ TEST(RepeatedTouch, Stage2_3LetsTwoFingersDropTheKingOnce) {
   pilot.fingerMove(pilot.onScreen(stage2_3::kLeftBox), 0);
   pilot.fingerMove(pilot.onScreen(stage2_3::kRightBox), 1);
   for (const int finger : {0, 1}) pilot.fingerUp(finger);
+  pilot.frames();
+  // Two drops in one frame would be heard as one, but the second would take the king on to the other box.
   EXPECT_EQ(pilot.sound.timesPlayed("Audio_misc_1.mp3"), 1);
+  EXPECT_TRUE(
+      StagePilot::boxOnScreen(pilot.find<ShitKing>()->parent()).contains(pilot.onScreen(stage2_3::kLeftBox)));
 }
 
 TEST(RepeatedTouch, Stage2_5SetsItsBombOffOnce) {
@@ -69,6 +74,7 @@ TEST(RepeatedTouch, Stage2_5SetsItsBombOffOnce) {
   for (int touch = 0; touch < 2; ++touch) pilot.find<RotatingStick>()->onObjectBeginContact(bombSlime, {});
   pilot.frames(2);
   EXPECT_EQ(pilot.sound.timesPlayed("Audio_bomb.mp3"), 1);
+  EXPECT_EQ(pilot.pictures("PrompaLayer_explosion.png").size(), 1);
 }
 
 TEST(RepeatedTouch, Stage2_5HasNoDeathFromAKingWhoHasBeenShot) {
@@ -87,7 +93,10 @@ TEST(RepeatedTouch, Stage4_2SmashesABrickOnce) {
   pilot.scene<PlatformStageScene>()->respawnPoint = tiles(47, 8);
   pilot.stageScene()->restart();
   touchTwice(trapAt(pilot, tiles(47, 15)));
+  pilot.frames();
+  // Two smashes in one frame would be heard as one, but not seen as one.
   EXPECT_EQ(pilot.sound.timesPlayed("Audio_brick_broken.mp3"), 1);
+  EXPECT_EQ(pilot.pictures("BrickChip.png").size(), 4);
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ std::filesystem::path builtAssets() {
 
 Driver::~Driver() = default;
 
-void Driver::startEngine(Size screen, Renderer* renderer) {
+void Driver::startEngine(Size screen, Renderer* renderer, AudioDevice* audio) {
   objectsBefore_ = Object::liveCount();
   fingers_.clear();
-  engine_.emplace(
-      Platform{renderer ? *renderer : nullRenderer_, sound, clock, device, store, assetFolder_, screen});
+  engine_.emplace(Platform{renderer ? *renderer : nullRenderer_, audio ? *audio : sound, clock, device, store,
+                           assetFolder_, screen});
 }
 
 int Driver::stopEngine() {

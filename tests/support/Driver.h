@@ -115,8 +115,9 @@ class Driver {
  protected:
   Driver() = default;
 
-  /// Starts an engine on a screen of `screen` pixels. Without a renderer, nothing is drawn.
-  void startEngine(Size screen, Renderer* renderer = nullptr);
+  /// Starts an engine on a screen of `screen` pixels. Without a renderer, nothing is drawn; without an audio
+  /// device, what is played goes to `sound`.
+  void startEngine(Size screen, Renderer* renderer = nullptr, AudioDevice* audio = nullptr);
   /// Returns how many objects it leaked.
   int stopEngine();
   /// Every step and every piece of input goes through here, so that the benchmark can time the game alone.

@@ -16,6 +16,8 @@ namespace engine {
 struct RecordingAudio final : AudioDevice {
   std::vector<std::string> preloaded;
   std::vector<std::string> effects;
+  /// The gain of each of them.
+  std::vector<float> gains;
   /// The looping effects that have not been stopped.
   std::vector<std::string> loops;
   int effectStops = 0;
@@ -34,6 +36,7 @@ struct RecordingAudio final : AudioDevice {
   }
   bool playEffect(const std::filesystem::path& file, const EffectOptions& options) override {
     effects.push_back(file.filename());
+    gains.push_back(options.gain);
     if (options.loop) loops.push_back(file.filename());
     return exists(file);
   }

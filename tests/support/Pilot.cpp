@@ -10,6 +10,7 @@
 #include "engine/storage/Assets.h"
 #include "game/app/AppDelegate.h"
 #include "game/services/ShareManager.h"
+#include "support/SoundToFile.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,10 @@ void write(Settings& store, std::string_view key, const std::string& value) {
 }  // namespace
 
 Pilot::Pilot(PilotOptions options, Caller caller)
-    : options_(std::move(options)), origin_(caller), shotFolder_(shotFolder()) {
+    : options_(std::move(options)),
+      origin_(caller),
+      shotFolder_(shotFolder()),
+      soundToFile_(SoundToFile::fromEnvironment(sound)) {
   speak(options_.language.empty() ? environment("TUMBLEWICK_LANGUAGE", "en") : options_.language);
   for (const PilotOptions::Setting& setting : options_.settings) {
     std::visit([&](const auto& value) { write(store, setting.first, value); }, setting.second);
@@ -61,9 +65,11 @@ Pilot::~Pilot() {
 
 void Pilot::relaunch() {
   shutDown();
-  sound.stopAllEffects();
-  sound.stopMusic();
   launch();
+}
+
+AudioDevice& Pilot::heard() {
+  return soundToFile_ ? static_cast<AudioDevice&>(*soundToFile_) : sound;
 }
 
 void Pilot::speak(std::string_view language) {
@@ -79,7 +85,7 @@ void Pilot::launch() {
   const int width = options_.width ? options_.width : std::stoi(environment("TUMBLEWICK_WIDTH", "800"));
   const Size screen{std::round(width * options_.pixelHeight / kVisibleHeight), options_.pixelHeight};
   if (options_.drawn || !shotFolder_.empty()) openScreen(screen);
-  startEngine(screen, renderer_.get());
+  startEngine(screen, renderer_.get(), &heard());
   if (!application_->launch()) reportFailure({"the game did not launch", origin_});
   director().step();
 }
@@ -99,9 +105,14 @@ void Pilot::shutDown() {
   application_.reset();
   renderer_.reset();
   surface_.reset();
+  // The game has quit, and what it played with it.
+  heard().stopAllEffects();
+  heard().stopMusic();
+  if (soundToFile_) fmt::print("{}: {}\n", runName(), soundToFile_->takeReport());
 }
 
 void Pilot::afterStep() {
+  if (soundToFile_) soundToFile_->pace();
   const bool onTheSecond = frameCount() % kFramesPerSecond == 0;
   // Now and then even without a screen, so that the nodes' drawing code runs in every test.
   if (options_.drawn || onTheSecond) director().draw();

@@ -10,6 +10,7 @@ namespace engine {
 class Application;
 class GlesRenderer;
 class OffscreenSurface;
+class SoundToFile;
 }  // namespace engine
 
 namespace game {
@@ -41,7 +42,8 @@ struct PilotOptions {
 /// so a `Ref` must not outlive the pilot.
 ///
 /// With TUMBLEWICK_SHOTS=folder, it saves a picture of each second of play in a subfolder named after the
-/// test, and "failure.png" if a `Failure` ends it.
+/// test, and "failure.png" if a `Failure` ends it. With TUMBLEWICK_SOUND=file.raw, the game is heard as well:
+/// see `SoundToFile`.
 class Pilot : public Driver {
  public:
   /// Launches the game and runs its first frame.
@@ -69,10 +71,13 @@ class Pilot : public Driver {
   void launch();
   void openScreen(Size pixels);
   void shutDown();
+  /// Where the game's sound goes.
+  AudioDevice& heard();
 
   PilotOptions options_;
   Caller origin_;
   std::filesystem::path shotFolder_;
+  std::unique_ptr<SoundToFile> soundToFile_;
   std::unique_ptr<OffscreenSurface> surface_;
   std::unique_ptr<GlesRenderer> renderer_;
   std::unique_ptr<Application> application_;

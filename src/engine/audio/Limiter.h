@@ -21,6 +21,10 @@ class Limiter {
   /// Stereo frames, left and right in turn, in place.
   void process(std::span<float> samples);
 
+  /// The least gain that any limiter has given a frame since the last call, or 1 for none below 1. How far
+  /// the music was turned down, for the tests that listen to the game. Safe from any thread.
+  static float takeLeastGain();
+
  private:
   float keep_;  ///< The part of the cut that each frame keeps on the way back to full gain.
   /// How far the gain is below 1. A gain just short of 1 cannot take steps as small as the way back needs,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Mailbox.h"
 #include "engine/render/Renderer.h"
@@ -29,13 +30,16 @@ Scene* Director::runningScene() const {
 }
 
 void Director::step() {
-  if (!animating_) return;
-  engineMailbox().runAll();
-  const bool sceneChanges = next_ != nullptr;
-  if (sceneChanges) switchScene();
-  scheduler_.advance(static_cast<float>(frameInterval_));
-  releaseFrameObjects();
-  if (sceneChanges) assets().dropUnusedTextures();
+  if (animating_) {
+    engineMailbox().runAll();
+    const bool sceneChanges = next_ != nullptr;
+    if (sceneChanges) switchScene();
+    scheduler_.advance(static_cast<float>(frameInterval_));
+    releaseFrameObjects();
+    if (sceneChanges) assets().dropUnusedTextures();
+  }
+  // Also what the player's touches started while the game stood still, such as a button's click.
+  audio().endFrame(frameInterval_);
 }
 
 void Director::draw() {

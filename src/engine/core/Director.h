@@ -30,11 +30,12 @@ class Director {
   void replaceScene(Scene* scene);
   Scene* runningScene() const;
 
-  /// One frame of game time: posted tasks, a waiting scene change, actions, updates, timers.
+  /// One frame of game time: posted tasks, a waiting scene change, actions, updates, timers; then the effects
+  /// that the frame has started are heard.
   void step();
   void draw();
 
-  /// While the animation is stopped, `step` does nothing.
+  /// While the animation is stopped, `step` only lets the effects that were started meanwhile be heard.
   void stopAnimation() { animating_ = false; }
   void startAnimation() { animating_ = true; }
   /// Asks the host to close the application.
