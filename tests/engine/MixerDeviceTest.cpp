@@ -131,6 +131,7 @@ TEST(MixerDeviceTest, ASoundThatDoesNotLoadIsNamedOnceWithWhy) {
     audio.playMusic("Words.mp3", true);
     audio.playMusic("Absent.mp3", true);
     audio.playEffect("Folder.mp3");
+    audio.endFrame(0);
   }
   // SDL_mixer's own words, and the system's.
   EXPECT_EQ(errors.take(),
