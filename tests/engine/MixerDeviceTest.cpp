@@ -109,6 +109,7 @@ class Speakers {
 };
 
 /// Stereo frames as the speakers would get them, from the start of `play` on for about `seconds` after it.
+/// An assertion that fails in `play` ends `play` alone, so the test must look for it afterwards.
 std::vector<float> recorded(float seconds, const std::function<void(AudioDevice&, const Speakers&)>& play) {
   const TempFolder folder;
   const auto file = folder / "speakers.raw";
@@ -216,12 +217,12 @@ TEST(MixerDeviceTest, MusicAndEffectsReachTheSpeakersJustAsTheirFilesHaveThem) {
   };
   for (const bool music : {false, true}) {
     const auto& file = music ? kMusic : kEffect;
-    std::vector<float> decoded, heard;
-    ASSERT_NO_FATAL_FAILURE(heard = recorded(0.5f, [&](AudioDevice& device, const Speakers&) {
-                              ASSERT_NO_FATAL_FAILURE(decodeBySdlMixer(file, decoded));
-                              ASSERT_TRUE(music ? device.playMusic(file, false)
-                                                : device.playEffect(file, {}));
-                            }));
+    std::vector<float> decoded;
+    const auto heard = recorded(0.5f, [&](AudioDevice& device, const Speakers&) {
+      ASSERT_NO_FATAL_FAILURE(decodeBySdlMixer(file, decoded));
+      ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {}));
+    });
+    if (HasFatalFailure()) return;  // A step of the play has said what failed.
     // All of the effect, and as much of the music as was heard before it glided out as the device went:
     // the last blocks were mixed after it had been stopped.
     const auto beforeTheEnd = heard.cend() - 2 * 3 * kBlockFrames;
@@ -233,15 +234,13 @@ TEST(MixerDeviceTest, MusicAndEffectsReachTheSpeakersJustAsTheirFilesHaveThem) {
 
 TEST(MixerDeviceTest, TheLoudestTuneUnderTheLoudestEffectsIsHeldUnderFullScale) {
   // The loudest tune and the three loudest effects, as tools/measure_sound.py finds them.
-  std::vector<float> heard;
-  ASSERT_NO_FATAL_FAILURE(heard = recorded(2, [](AudioDevice& device, const Speakers&) {
-                            const auto effects = {"Audio_bomb.mp3", "Audio_lazer.mp3", "Audio_tint_2.mp3"};
-                            for (const auto* effect : effects)
-                              ASSERT_TRUE(device.preloadEffect(builtAssets() / effect));
-                            ASSERT_TRUE(device.playMusic(builtAssets() / "Audio_sunset_route.mp3", true));
-                            for (const auto* effect : effects)
-                              ASSERT_TRUE(device.playEffect(builtAssets() / effect, {}));
-                          }));
+  const auto heard = recorded(2, [](AudioDevice& device, const Speakers&) {
+    const auto effects = {"Audio_bomb.mp3", "Audio_lazer.mp3", "Audio_tint_2.mp3"};
+    for (const auto* effect : effects) ASSERT_TRUE(device.preloadEffect(builtAssets() / effect));
+    ASSERT_TRUE(device.playMusic(builtAssets() / "Audio_sunset_route.mp3", true));
+    for (const auto* effect : effects) ASSERT_TRUE(device.playEffect(builtAssets() / effect, {}));
+  });
+  if (HasFatalFailure()) return;  // A step of the play has said what failed.
   EXPECT_LE(peakOf(heard), Limiter::kCeiling * 1.0001f);
   EXPECT_GT(peakOf(heard), Limiter::kCeiling * 0.95f);
 }
@@ -312,14 +311,14 @@ TEST(MixerDeviceTest, WhatIsStoppedGlidesOutWithinAFewMillisecondsAndIsNeverHear
   for (const auto& [name, play, stop] : stops) {
     SCOPED_TRACE(name);
     std::size_t beforeStop = 0, afterStop = 0;
-    std::vector<float> heard;
-    ASSERT_NO_FATAL_FAILURE(heard = recorded(0.3f, [&](AudioDevice& device, const Speakers& speakers) {
-                              play(device);
-                              speakers.wait(0.3f);
-                              beforeStop = speakers.frames();
-                              stop(device);
-                              afterStop = speakers.frames();
-                            }));
+    const auto heard = recorded(0.3f, [&](AudioDevice& device, const Speakers& speakers) {
+      play(device);
+      speakers.wait(0.3f);
+      beforeStop = speakers.frames();
+      stop(device);
+      afterStop = speakers.frames();
+    });
+    if (HasFatalFailure()) return;  // A step of the play has said what failed.
     // It is heard up to the stop, and after it for no longer than a block that was on its way and the glide.
     const std::size_t end = endOf(heard);
     EXPECT_GT(end, beforeStop);
@@ -331,12 +330,12 @@ TEST(MixerDeviceTest, WhatIsStoppedGlidesOutWithinAFewMillisecondsAndIsNeverHear
 TEST(MixerDeviceTest, WhatPlaysWhenTheDeviceGoesGlidesOut) {
   const TempFolder folder;
   const auto held = heldLevel(folder, 2);
-  std::vector<float> heard;
-  ASSERT_NO_FATAL_FAILURE(heard = recorded(0, [&](AudioDevice& device, const Speakers& speakers) {
-                            ASSERT_TRUE(device.playMusic(held, true));
-                            ASSERT_TRUE(device.playEffect(held, {.loop = true}));
-                            speakers.wait(0.3f);
-                          }));
+  const auto heard = recorded(0, [&](AudioDevice& device, const Speakers& speakers) {
+    ASSERT_TRUE(device.playMusic(held, true));
+    ASSERT_TRUE(device.playEffect(held, {.loop = true}));
+    speakers.wait(0.3f);
+  });
+  if (HasFatalFailure()) return;  // A step of the play has said what failed.
   // What was handed on last comes down to silence without a click.
   ASSERT_GT(heard.size(), 8u * kBlockFrames);
   EXPECT_EQ(heard.back(), 0);
@@ -359,18 +358,18 @@ TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
   for (const auto& [name, afterMusic, stop, music] : cases) {
     SCOPED_TRACE(name);
     const auto& file = music ? kMusic : kEffect;
-    std::vector<float> decoded, heard;
+    std::vector<float> decoded;
     std::size_t beforeStop = 0, afterStart = 0;
-    ASSERT_NO_FATAL_FAILURE(
-        heard = recorded(0.5f, [&](AudioDevice& device, const Speakers& speakers) {
-          ASSERT_NO_FATAL_FAILURE(decodeBySdlMixer(file, decoded));
-          ASSERT_TRUE(afterMusic ? device.playMusic(held, true) : device.playEffect(held, {.loop = true}));
-          speakers.wait(0.2f);
-          beforeStop = speakers.frames();
-          stop(device);
-          ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {}));
-          afterStart = speakers.frames();
-        }));
+    const auto heard = recorded(0.5f, [&](AudioDevice& device, const Speakers& speakers) {
+      ASSERT_NO_FATAL_FAILURE(decodeBySdlMixer(file, decoded));
+      ASSERT_TRUE(afterMusic ? device.playMusic(held, true) : device.playEffect(held, {.loop = true}));
+      speakers.wait(0.2f);
+      beforeStop = speakers.frames();
+      stop(device);
+      ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {}));
+      afterStart = speakers.frames();
+    });
+    if (HasFatalFailure()) return;  // A step of the play has said what failed.
     // Once the glide is over, all of it as its file has it, from where it starts. What the glide carried
     // over may have made the limiter turn it down a little for a moment.
     const auto glide = static_cast<std::size_t>(Glide::kSeconds * kRate);
