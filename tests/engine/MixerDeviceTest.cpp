@@ -58,10 +58,10 @@ struct Watch {
 WATCHED(int, Mix_Init, (int flags), flags)
 WATCHED(void, Mix_Quit, ())
 WATCHED(int, Mix_OpenAudioDevice,
-        (int rate, Uint16 format, int channels, int chunkSize, const char* device, int changes), rate, format,
-        channels, chunkSize, device, changes)
+        (int frequency, Uint16 format, int channels, int chunksize, const char* device, int allowed_changes),
+        frequency, format, channels, chunksize, device, allowed_changes)
 WATCHED(void, Mix_CloseAudio, ())
-WATCHED(Mix_Chunk*, Mix_LoadWAV_RW, (SDL_RWops * source, int freeSource), source, freeSource)
+WATCHED(Mix_Chunk*, Mix_LoadWAV_RW, (SDL_RWops * src, int freesrc), src, freesrc)
 WATCHED(Mix_Music*, Mix_LoadMUS, (const char* file), file)
 WATCHED(void, Mix_FreeChunk, (Mix_Chunk * chunk), chunk)
 WATCHED(void, Mix_FreeMusic, (Mix_Music * music), music)
@@ -404,8 +404,9 @@ TEST(MixerDeviceTest, DeviceAfterDeviceOpensPlaysAndClosesLeavingNothingBehind) 
 TEST(MixerDeviceTest, TheGamePlaysAllItLikesWhileTheDeviceDecodesAhead) {
   // Many effects to decode ahead, and what the game plays meanwhile: music, and effects of its own, which
   // it decodes itself. Some files are of other kinds, or damaged, and have SDL_mixer open decoders of their
-  // own. Each round opens a new device, whose SDL_mixer opens its decoders anew.
-  const TempFolder ahead, own;
+  // own. Each round opens a device of its own.
+  const TempFolder ahead;
+  const TempFolder own;
   const std::string effect = contentsOf(kEffect);
   std::minstd_rand random;
   std::string noise(4000, 0);
@@ -429,7 +430,11 @@ TEST(MixerDeviceTest, TheGamePlaysAllItLikesWhileTheDeviceDecodesAhead) {
     const auto takeFailures = [&] {
       for (const auto& [file, why] : device->takeFailures()) failed.insert(file);
     };
+    // Each damaged file is played for the last time after the last stop, which would drop it if it came
+    // first.
     for (std::size_t i = 0; i < 4 * damaged.size(); ++i) {
+      if (i % damaged.size() == 0) device->stopAllEffects();
+      if (i % 8 == 7) device->stopMusic();
       const auto name = "Own" + std::to_string(round) + "_" + std::to_string(i) + ".mp3";
       EXPECT_TRUE(device->playEffect(own.write(name, effect), {}));
       EXPECT_TRUE(device->playEffect(held, {}));
