@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <functional>
 #include <latch>
+#include <random>
+#include <set>
 #include <thread>
 
 #include "engine/audio/Glide.h"
@@ -22,13 +25,61 @@
 #include "support/Driver.h"
 #include "support/TempFolder.h"
 
+// SDL_mixer keeps lists of its decoders for the whole process, which two calls that load, free or open at
+// once can corrupt. Every such call in this program comes through here first, and those that come while
+// another runs on some other thread are counted.
+namespace {
+
+std::atomic<int> mixerCallsNow, mixerCallsAtOnce;
+
+/// While a call lasts. SDL_mixer may call its own functions, which count as part of the call.
+struct Watch {
+  Watch() {
+    if (depth++ == 0 && mixerCallsNow++ > 0) ++mixerCallsAtOnce;
+  }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+  ~Watch() {
+    if (--depth == 0) --mixerCallsNow;
+  }
+
+  static inline thread_local int depth = 0;
+};
+
+}  // namespace
+
+#define WATCHED(Result, name, parameters, ...)                                              \
+  extern "C" Result name parameters {                                                       \
+    static auto* const next = reinterpret_cast<decltype(name)*>(::dlsym(RTLD_NEXT, #name)); \
+    const Watch watch;                                                                      \
+    return next(__VA_ARGS__);                                                               \
+  }
+
+WATCHED(int, Mix_Init, (int flags), flags)
+WATCHED(void, Mix_Quit, ())
+WATCHED(int, Mix_OpenAudioDevice,
+        (int frequency, Uint16 format, int channels, int chunksize, const char* device, int allowed_changes),
+        frequency, format, channels, chunksize, device, allowed_changes)
+WATCHED(void, Mix_CloseAudio, ())
+WATCHED(Mix_Chunk*, Mix_LoadWAV_RW, (SDL_RWops * src, int freesrc), src, freesrc)
+WATCHED(Mix_Music*, Mix_LoadMUS, (const char* file), file)
+WATCHED(void, Mix_FreeChunk, (Mix_Chunk * chunk), chunk)
+WATCHED(void, Mix_FreeMusic, (Mix_Music * music), music)
+
+#undef WATCHED
+
 namespace engine {
 namespace {
 
+/// A folder with no sounds, so that a device decodes nothing ahead: a test's own calls to SDL_mixer then
+/// never run beside the device's.
+const std::filesystem::path kNoSounds = builtAssets() / "none";
+
 std::unique_ptr<MixerDevice> openWithDriver(const char* driver,
-                                            const std::function<void()>& beforeOpening = {}) {
+                                            const std::function<void()>& beforeOpening = {},
+                                            const std::filesystem::path& folder = kNoSounds) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-  return openAudioDevice(builtAssets(), beforeOpening);
+  return openAudioDevice(folder, beforeOpening);
 }
 
 const std::filesystem::path kEffect = builtAssets() / "Audio_jump.mp3";
@@ -58,6 +109,7 @@ class Speakers {
 };
 
 /// Stereo frames as the speakers would get them, from the start of `play` on for about `seconds` after it.
+/// An assertion that fails in `play` ends `play` alone, so the test must look for it afterwards.
 std::vector<float> recorded(float seconds, const std::function<void(AudioDevice&, const Speakers&)>& play) {
   const TempFolder folder;
   const auto file = folder / "speakers.raw";
@@ -74,6 +126,14 @@ std::vector<float> recorded(float seconds, const std::function<void(AudioDevice&
   std::vector<float> samples(bytes.size() / sizeof(float));
   std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
   return samples;
+}
+
+/// The samples of `file` as SDL_mixer decodes it for the device that is open.
+void decodeBySdlMixer(const std::filesystem::path& file, std::vector<float>& samples) {
+  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+  ASSERT_TRUE(chunk) << file << ": " << Mix_GetError();
+  const auto* first = reinterpret_cast<const float*>(chunk->abuf);
+  samples.assign(first, first + chunk->alen / sizeof(float));
 }
 
 float peakOf(const std::vector<float>& samples) {
@@ -93,6 +153,12 @@ TEST(MixerDeviceTest, EffectsOverlapAndStopApartFromTheMusic) {
   EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+/// A tune of one note, as a MIDI file has it.
+std::string midiTune() {
+  using namespace std::string_literals;
+  return "MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x0c\0\x90\x3c\x40\x60\x80\x3c\x40\0\xff\x2f\0"s;
+}
+
 TEST(MixerDeviceTest, ADamagedFileFailsToLoad) {
   const auto device = openWithDriver("dummy");
   ASSERT_TRUE(device->awaitOpening());
@@ -100,7 +166,7 @@ TEST(MixerDeviceTest, ADamagedFileFailsToLoad) {
   for (const auto& file :
        {folder / "absent.mp3", folder.write("empty.mp3", ""), folder.write("short.mp3", "ID3\x04"),
         folder.write("text.mp3", std::string(5000, 'x')),
-        folder.write("stub.mp3", contentsOf(kEffect).substr(0, 60))}) {
+        folder.write("stub.mp3", contentsOf(kEffect).substr(0, 60)), folder.write("tune.mp3", midiTune())}) {
     EXPECT_FALSE(device->playEffect(file, {})) << file;
     EXPECT_FALSE(device->playMusic(file, true)) << file;
   }
@@ -111,6 +177,7 @@ struct SoundFiles {
   SoundFiles() {
     folder.write("Cut.mp3", contentsOf(kEffect).substr(0, 60));
     folder.write("Words.mp3", std::string(5000, 'x'));
+    folder.write("Tune.mp3", midiTune());
     std::filesystem::create_directory(folder / "Folder.mp3");  // Read, it fails as a file of mode 000 does.
   }
 
@@ -131,16 +198,18 @@ TEST(MixerDeviceTest, ASoundThatDoesNotLoadIsNamedOnceWithWhy) {
     audio.playMusic("Words.mp3", true);
     audio.playMusic("Absent.mp3", true);
     audio.playEffect("Folder.mp3");
+    audio.playEffect("Tune.mp3");
     audio.endFrame(0);
   }
-  // SDL_mixer's own words, and the system's.
+  // SDL_mixer's own words for what it takes for MP3, and the system's.
   EXPECT_EQ(errors.take(),
             "Cut.mp3: Unrecognized audio format\n"
-            "Words.mp3: mpg123_getformat: Message: I am done with this track.\n"
+            "Words.mp3: it is not an MP3 file\n"
             "Absent.mp3: no such file\n"
-            "Folder.mp3: cannot be read: Is a directory\n");
+            "Folder.mp3: cannot be read: Is a directory\n"
+            "Tune.mp3: it is not an MP3 file\n");
   EXPECT_EQ(files.assets.missing(),
-            (std::set<std::string>{"Absent.mp3", "Cut.mp3", "Folder.mp3", "Words.mp3"}));
+            (std::set<std::string>{"Absent.mp3", "Cut.mp3", "Folder.mp3", "Tune.mp3", "Words.mp3"}));
 }
 
 TEST(MixerDeviceTest, MusicAndEffectsReachTheSpeakersJustAsTheirFilesHaveThem) {
@@ -151,14 +220,14 @@ TEST(MixerDeviceTest, MusicAndEffectsReachTheSpeakersJustAsTheirFilesHaveThem) {
     const auto& file = music ? kMusic : kEffect;
     std::vector<float> decoded;
     const auto heard = recorded(0.5f, [&](AudioDevice& device, const Speakers&) {
-      const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-      ASSERT_TRUE(chunk);
-      const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
-      decoded.assign(samples, samples + chunk->alen / sizeof(float));
+      ASSERT_NO_FATAL_FAILURE(decodeBySdlMixer(file, decoded));
       ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {}));
     });
-    // All of the effect, and as much of the music as was heard.
-    const auto length = std::min(heard.cend() - start(heard), decoded.cend() - start(decoded));
+    if (HasFatalFailure()) return;  // A step of the play has said what failed.
+    // All of the effect, and as much of the music as was heard before it glided out as the device went:
+    // the last blocks were mixed after it had been stopped.
+    const auto beforeTheEnd = heard.cend() - 2 * 3 * kBlockFrames;
+    const auto length = std::min(beforeTheEnd - start(heard), decoded.cend() - start(decoded));
     ASSERT_GT(length, 44100 * 2 / 10) << file;
     EXPECT_TRUE(std::equal(start(decoded), start(decoded) + length, start(heard))) << file;
   }
@@ -172,6 +241,7 @@ TEST(MixerDeviceTest, TheLoudestTuneUnderTheLoudestEffectsIsHeldUnderFullScale) 
     ASSERT_TRUE(device.playMusic(builtAssets() / "Audio_sunset_route.mp3", true));
     for (const auto* effect : effects) ASSERT_TRUE(device.playEffect(builtAssets() / effect, {}));
   });
+  if (HasFatalFailure()) return;  // A step of the play has said what failed.
   EXPECT_LE(peakOf(heard), Limiter::kCeiling * 1.0001f);
   EXPECT_GT(peakOf(heard), Limiter::kCeiling * 0.95f);
 }
@@ -194,6 +264,14 @@ std::filesystem::path heldLevel(const TempFolder& folder, float seconds) {
   put(frames * 4, 4);
   for (std::uint32_t i = 0; i < 2 * frames; ++i) put(0x4000, 2);  // Half of full scale.
   return folder.write("held.wav", wav);
+}
+
+/// The largest step between two frames on one side, from `frame` on.
+float steepestStepFrom(const std::vector<float>& samples, std::size_t frame) {
+  float steepest = 0;
+  for (std::size_t i = 2 * frame; i + 2 < samples.size(); ++i)
+    steepest = std::max(steepest, std::abs(samples[i + 2] - samples[i]));
+  return steepest;
 }
 
 /// One past the last frame that is not silent.
@@ -241,15 +319,28 @@ TEST(MixerDeviceTest, WhatIsStoppedGlidesOutWithinAFewMillisecondsAndIsNeverHear
       stop(device);
       afterStop = speakers.frames();
     });
+    if (HasFatalFailure()) return;  // A step of the play has said what failed.
     // It is heard up to the stop, and after it for no longer than a block that was on its way and the glide.
     const std::size_t end = endOf(heard);
     EXPECT_GT(end, beforeStop);
     EXPECT_LT(end, afterStop + 2 * kBlockFrames + glide + Limiter::kLookAhead);
-    float steepest = 0;
-    for (std::size_t i = 2 * (end - glide - 1); i < heard.size() - 2; ++i)
-      steepest = std::max(steepest, std::abs(heard[i + 2] - heard[i]));
-    EXPECT_LT(steepest, 0.01f) << "it stops with a click";
+    EXPECT_LT(steepestStepFrom(heard, end - glide - 1), 0.01f) << "it stops with a click";
   }
+}
+
+TEST(MixerDeviceTest, WhatPlaysWhenTheDeviceGoesGlidesOut) {
+  const TempFolder folder;
+  const auto held = heldLevel(folder, 2);
+  const auto heard = recorded(0, [&](AudioDevice& device, const Speakers& speakers) {
+    ASSERT_TRUE(device.playMusic(held, true));
+    ASSERT_TRUE(device.playEffect(held, {.loop = true}));
+    speakers.wait(0.3f);
+  });
+  if (HasFatalFailure()) return;  // A step of the play has said what failed.
+  // What was handed on last comes down to silence without a click.
+  ASSERT_GT(heard.size(), 8u * kBlockFrames);
+  EXPECT_EQ(heard.back(), 0);
+  EXPECT_LT(steepestStepFrom(heard, heard.size() / 2 - 2 * kBlockFrames), 0.01f) << "it ends with a click";
 }
 
 TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
@@ -271,10 +362,7 @@ TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
     std::vector<float> decoded;
     std::size_t beforeStop = 0, afterStart = 0;
     const auto heard = recorded(0.5f, [&](AudioDevice& device, const Speakers& speakers) {
-      const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-      ASSERT_TRUE(chunk);
-      const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
-      decoded.assign(samples, samples + chunk->alen / sizeof(float));
+      ASSERT_NO_FATAL_FAILURE(decodeBySdlMixer(file, decoded));
       ASSERT_TRUE(afterMusic ? device.playMusic(held, true) : device.playEffect(held, {.loop = true}));
       speakers.wait(0.2f);
       beforeStop = speakers.frames();
@@ -282,6 +370,7 @@ TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
       ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {}));
       afterStart = speakers.frames();
     });
+    if (HasFatalFailure()) return;  // A step of the play has said what failed.
     // Once the glide is over, all of it as its file has it, from where it starts. What the glide carried
     // over may have made the limiter turn it down a little for a moment.
     const auto glide = static_cast<std::size_t>(Glide::kSeconds * kRate);
@@ -297,6 +386,72 @@ TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
     while (start < afterStart + kRate / 10 && !startsAt(start)) ++start;
     EXPECT_TRUE(startsAt(start)) << "not heard whole, or later than 0.1 s after it was played";
   }
+}
+
+TEST(MixerDeviceTest, DeviceAfterDeviceOpensPlaysAndClosesLeavingNothingBehind) {
+  for (int i = 0; i < 50; ++i) {
+    const auto device = openWithDriver("dummy");
+    ASSERT_TRUE(device->awaitOpening());
+    ASSERT_TRUE(device->playEffect(kEffect, {}));
+  }
+  // What opens SDL_mixer next, and does not know the device, has it mix some blocks.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, kBlockFrames, nullptr, 0), 0) << Mix_GetError();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST(MixerDeviceTest, TheGamePlaysAllItLikesWhileTheDeviceDecodesAhead) {
+  // Many effects to decode ahead, and what the game plays meanwhile: music, and effects of its own, which
+  // it decodes itself. Some files are of other kinds, or damaged, and have SDL_mixer open decoders of their
+  // own. Each round opens a device of its own.
+  const TempFolder ahead;
+  const TempFolder own;
+  const std::string effect = contentsOf(kEffect);
+  std::minstd_rand random;
+  std::string noise(4000, 0);
+  std::ranges::generate(noise, [&random] { return static_cast<char>(random()); });
+  const std::vector damaged = {ahead.write("Words.mp3", std::string(5000, 'x')),
+                               ahead.write("Tune.mp3", midiTune()),
+                               own.write("Noise.bin", noise),
+                               own.write("Vorbis.ogg", "OggS" + noise),
+                               own.write("Lossless.flac", "fLaC" + noise),
+                               own.write("Cut.mp3", effect.substr(0, 60))};
+  for (int i = 0; i < 60; ++i) ahead.write("Ahead" + std::to_string(i) + ".mp3", effect);
+  const auto held = heldLevel(own, 0.1f);
+  const std::filesystem::path musics[] = {kMusic, builtAssets() / "Audio_the_dojo.mp3"};
+  const int atOnce = mixerCallsAtOnce;
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    const auto device = openWithDriver("dummy", {}, ahead.path());
+    ASSERT_TRUE(device->awaitOpening());
+    // A failure may be named by a later call.
+    std::set<std::filesystem::path> failed;
+    const auto takeFailures = [&] {
+      for (const auto& [file, why] : device->takeFailures()) failed.insert(file);
+    };
+    // Each damaged file is played for the last time after the last stop, which would drop it if it came
+    // first.
+    for (std::size_t i = 0; i < 4 * damaged.size(); ++i) {
+      if (i % damaged.size() == 0) device->stopAllEffects();
+      if (i % 8 == 7) device->stopMusic();
+      const auto name = "Own" + std::to_string(round) + "_" + std::to_string(i) + ".mp3";
+      EXPECT_TRUE(device->playEffect(own.write(name, effect), {}));
+      EXPECT_TRUE(device->playEffect(held, {}));
+      device->playEffect(damaged[i % damaged.size()], {});
+      if (i % 4 == 0) {
+        EXPECT_TRUE(device->playMusic(musics[i / 4 % 2], true));
+      }
+      takeFailures();
+    }
+    for (int wait = 0; wait < 10'000 && failed.size() < damaged.size(); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      takeFailures();
+    }
+    EXPECT_EQ(failed, std::set(damaged.begin(), damaged.end()));
+  }
+  EXPECT_EQ(mixerCallsAtOnce - atOnce, 0) << "SDL_mixer loaded, freed or opened on two threads at once";
 }
 
 TEST(MixerDeviceTest, WithoutADeviceAllPlaysSilently) {
@@ -387,7 +542,7 @@ TEST_F(SlowDeviceTest, ASoundThatFailsAfterItWaitedIsNamedByTheNextCall) {
   audio.stopAllEffects();
   audio.preloadMusic("Words.mp3");
   EXPECT_EQ(errors.take(),
-            "Words.mp3: mpg123_getformat: Message: I am done with this track.\n"
+            "Words.mp3: it is not an MP3 file\n"
             "Cut.mp3: Unrecognized audio format\n");
 }
 

@@ -5,13 +5,18 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <concepts>
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -36,6 +41,11 @@ constexpr SDL_AudioDeviceID kMostDevices = 16;
 constexpr int kFullVolume = MIX_MAX_VOLUME / Limiter::kHeadroom;
 /// A larger file is taken for music, which is streamed and needs no decoding ahead.
 constexpr std::uintmax_t kLargestEffectBytes = 300'000;
+/// What the device still hands on after its sound has been stopped, in blocks: the one with the glide, and
+/// one to carry it through whatever the device itself keeps.
+constexpr unsigned kBlocksOfTheLastGlide = 2;
+/// Longer, and the device has stopped asking for sound.
+constexpr auto kLongestGlideWait = std::chrono::milliseconds(250);
 
 using Effect = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
@@ -72,6 +82,11 @@ bool haltMusic() {
   return wasPlaying;
 }
 
+bool haltAll() {
+  const bool effects = haltEffects();
+  return haltMusic() || effects;
+}
+
 /// SDL_mixer with its device open, if there is one. It mixes in floats, which the limiter brings back
 /// up to the files' own levels.
 class Output {
@@ -88,7 +103,12 @@ class Output {
     Mix_SetPostMix(&Output::finish, this);
   }
   ~Output() {
-    if (open_) Mix_CloseAudio();
+    if (open_) {
+      // SDL_mixer keeps the hook when it closes, and the next to open it would call it before setting its
+      // own.
+      Mix_SetPostMix(nullptr, nullptr);
+      Mix_CloseAudio();
+    }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -96,12 +116,27 @@ class Output {
   bool isOpen() const { return open_; }
 
   /// Runs `stop`, which answers whether it cut any sound off, between two blocks of the device's, and has
-  /// the next block glide over the cut.
+  /// the next block glide over the cut. If it did, answers how many blocks had been mixed by then.
   template <std::invocable Stop>
-  void cutOff(Stop stop) {
+  std::optional<unsigned> cutOff(Stop stop) {
+    std::optional<unsigned> cutAt;
     SDL_LockAudioDevice(device_);
-    if (stop()) glide_.cut();
+    if (stop()) {
+      glide_.cut();
+      cutAt = blocks_.load();
+    }
     SDL_UnlockAudioDevice(device_);
+    return cutAt;
+  }
+
+  /// Stops all, and waits until the glide over the cut has been handed on, so that what the device is given
+  /// last is silence: for a device that is about to close.
+  void fadeOut() {
+    const std::optional<unsigned> cutAt = cutOff(haltAll);
+    if (!cutAt) return;
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestGlideWait;
+    while (blocks_ - *cutAt < kBlocksOfTheLastGlide && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
  private:
@@ -110,12 +145,14 @@ class Output {
     const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
     self.glide_.process(samples);
     self.limiter_.process(samples);
+    ++self.blocks_;
   }
 
   bool open_ = false;
   SDL_AudioDeviceID device_ = 0;
   Glide glide_{kSampleRate};  // Cut under the device's lock, so that a cut falls between two blocks.
   Limiter limiter_{kSampleRate};
+  std::atomic<unsigned> blocks_ = 0;  // Mixed so far.
 };
 
 Uint8 share(float fraction, int whole) {
@@ -127,11 +164,22 @@ bool isFile(const fs::path& file) {
   return fs::is_regular_file(file, error);
 }
 
-/// Right after SDL_mixer has failed on `file`, on the same thread, which is where it keeps its error. Of a
-/// file that cannot be read, it would say only that it does not know the format.
-std::string whyNotLoaded(const fs::path& file) {
+/// The game's sounds are MP3. SDL_mixer takes a file for what its first bytes say it is, whatever its name,
+/// and a file that it takes for MIDI, say, would have it load a synthesizer's instruments, which are large.
+bool startsAsMp3(std::string_view head) {
+  // A tag, or the header of a frame of MPEG audio layer III.
+  return head.starts_with("ID3") ||
+         (head.size() >= 2 && head[0] == '\xff' && (static_cast<unsigned char>(head[1]) & 0xe6) == 0xe2);
+}
+
+/// Why `file` is not given to SDL_mixer at all, if it is not. Of a file that cannot be read, SDL_mixer
+/// would say only that it does not know the format.
+std::optional<std::string> whyNotTried(const fs::path& file) {
   std::string whyUnread;
-  return readFile(file, &whyUnread, 1) ? Mix_GetError() : whyUnread;
+  const std::optional<std::string> head = readFile(file, &whyUnread, 3);
+  if (!head) return whyUnread;
+  if (file.extension() == ".mp3" && !startsAsMp3(*head)) return "it is not an MP3 file";
+  return std::nullopt;
 }
 
 bool isShortSound(const fs::path& file) {
@@ -139,10 +187,24 @@ bool isShortSound(const fs::path& file) {
   return file.extension() == ".mp3" && fs::file_size(file, error) <= kLargestEffectBytes;
 }
 
-/// The device once it is open.
+std::vector<fs::path> shortSoundsIn(const fs::path& folder) {
+  std::vector<fs::path> sounds;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
+    if (isShortSound(entry->path())) sounds.push_back(entry->path());
+  return sounds;
+}
+
+/// The device once it is open. One thread at a time may use it.
 class OpenMixer final : public AudioDevice {
  public:
   explicit OpenMixer(std::unique_ptr<Output> output) : output_(std::move(output)) {}
+  OpenMixer(const OpenMixer&) = delete;
+  OpenMixer& operator=(const OpenMixer&) = delete;
+  ~OpenMixer() override {
+    // What still plays would be cut off where it is as it is freed.
+    output_->fadeOut();
+  }
 
   bool preloadEffect(const fs::path& file) override { return effectOrFailure(file) != nullptr; }
 
@@ -161,9 +223,15 @@ class OpenMixer final : public AudioDevice {
 
   bool playMusic(const fs::path& file, bool loop) override {
     output_->cutOff(haltMusic);  // Freeing the music would stop it too, but with a click.
-    music_.reset(Mix_LoadMUS(file.c_str()));
-    if (music_ && Mix_PlayMusic(music_.get(), loop ? kForever : 1) == 0) return true;
-    failures_.push_back({file, whyNotLoaded(file)});
+    music_.reset();
+    std::optional<std::string> whyNot = whyNotTried(file);
+    if (!whyNot) {
+      // SDL_mixer keeps its error for each thread apart, so it is read on this one at once.
+      music_.reset(Mix_LoadMUS(file.c_str()));
+      if (music_ && Mix_PlayMusic(music_.get(), loop ? kForever : 1) == 0) return true;
+      whyNot = Mix_GetError();
+    }
+    failures_.push_back({file, *whyNot});
     return false;
   }
 
@@ -174,14 +242,8 @@ class OpenMixer final : public AudioDevice {
     music_.reset();
   }
 
-  /// Meanwhile the game may play what is decoded, or decode what it needs at once itself.
-  void decodeAhead(const fs::path& folder, const std::stop_token& stop) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-      if (stop.stop_requested()) return;
-      if (isShortSound(entry->path())) effect(entry->path());
-    }
-  }
+  /// Decodes `file` before the game plays it, if it has not yet; what fails is not a failure until then.
+  void decodeAhead(const fs::path& file) { effect(file); }
 
  private:
   struct Decoded {
@@ -191,20 +253,18 @@ class OpenMixer final : public AudioDevice {
 
   /// Null for a file that does not decode; that is remembered too.
   const Decoded& effect(const fs::path& file) {
-    std::unique_lock lock(mutex_);
     if (const auto known = effects_.find(file); known != effects_.end()) return known->second;
-    lock.unlock();
-    // The stream is closed here: SDL_mixer 2.6 forgets to for a file too short to tell its kind.
-    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-    Decoded decoded{Effect(stream ? Mix_LoadWAV_RW(stream, 0) : nullptr), {}};
-    if (!decoded.effect) decoded.whyNot = whyNotLoaded(file);
-    if (stream) SDL_RWclose(stream);
-    lock.lock();
+    Decoded decoded{nullptr, whyNotTried(file).value_or("")};
+    if (decoded.whyNot.empty()) {
+      // The stream is closed here: SDL_mixer 2.6 forgets to for a file too short to tell its kind.
+      SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+      decoded.effect.reset(stream ? Mix_LoadWAV_RW(stream, 0) : nullptr);
+      if (!decoded.effect) decoded.whyNot = Mix_GetError();
+      if (stream) SDL_RWclose(stream);
+    }
     return effects_.try_emplace(file, std::move(decoded)).first->second;
   }
 
-  /// For the game's calls, and not for the decoding ahead, which goes on beside them: the failures are read
-  /// on the game's thread once the device is open.
   Mix_Chunk* effectOrFailure(const fs::path& file) {
     const Decoded& decoded = effect(file);
     if (!decoded.effect) failures_.push_back({file, decoded.whyNot});
@@ -213,20 +273,22 @@ class OpenMixer final : public AudioDevice {
 
   std::unique_ptr<Output> output_;
   Music music_;
-  std::mutex mutex_;
   std::map<fs::path, Decoded> effects_;
   std::vector<Failure> failures_;
 };
 
-/// Takes the game's calls at once, and opens the device on a thread of its own. The calls that come before
-/// it is open are kept, in order, and played on that thread as soon as it is; what a later call undoes is
-/// dropped from them.
+/// Takes the game's calls at once, and opens the device on a thread of its own, which then decodes the
+/// short sounds of the asset folder ahead. SDL_mixer is used by one thread at a time: its loaders share
+/// lists of decoders. A call that comes while the device is opening, or while that thread has SDL_mixer, is
+/// kept, and that thread plays it, and those kept with it, in order, as soon as it can; what a later call
+/// undoes is dropped from them. So the game never waits for SDL_mixer, except for a sound that it plays
+/// before it has been decoded, which it decodes itself.
 class BackgroundMixer final : public MixerDevice {
  public:
   BackgroundMixer(const fs::path& folder, const std::function<void()>& beforeOpening)
-      : opener_([this, folder, beforeOpening](const std::stop_token& stop) {
+      : worker_([this, folder, beforeOpening](const std::stop_token& stop) {
           if (beforeOpening) beforeOpening();
-          open(folder, stop);
+          work(folder, stop);
           // What SDL keeps for a thread, such as its last error, is freed only on the threads it started.
           SDL_TLSCleanup();
         }) {}
@@ -238,105 +300,146 @@ class BackgroundMixer final : public MixerDevice {
   }
 
   bool preloadEffect(const fs::path& file) override {
-    // Everything in the asset folder is decoded once the device is open.
-    if (isOpening()) return isFile(file);
-    return device_->preloadEffect(file);
+    // Not kept: everything in the asset folder is decoded in the background anyway.
+    return now(Kind::Preload, file, [=](AudioDevice& device) { return device.preloadEffect(file); });
   }
 
   bool playEffect(const fs::path& file, const EffectOptions& options) override {
     const Kind kind = options.loop ? Kind::LoopedEffect : Kind::Effect;
-    if (waits(kind, [=](AudioDevice& device) { device.playEffect(file, options); })) return isFile(file);
-    return device_->playEffect(file, options);
+    return now(kind, file, [=](AudioDevice& device) { return device.playEffect(file, options); });
   }
 
   void stopAllEffects() override {
-    if (!waits(Kind::EffectStop, [](AudioDevice& device) { device.stopAllEffects(); }))
-      device_->stopAllEffects();
+    now(Kind::EffectStop, {}, [](AudioDevice& device) {
+      device.stopAllEffects();
+      return true;
+    });
   }
 
   bool playMusic(const fs::path& file, bool loop) override {
-    if (waits(Kind::Music, [=](AudioDevice& device) { device.playMusic(file, loop); })) return isFile(file);
-    return device_->playMusic(file, loop);
+    return now(Kind::Music, file, [=](AudioDevice& device) { return device.playMusic(file, loop); });
   }
 
   void stopMusic() override {
-    if (!waits(Kind::Music, [](AudioDevice& device) { device.stopMusic(); })) device_->stopMusic();
+    now(Kind::Music, {}, [](AudioDevice& device) {
+      device.stopMusic();
+      return true;
+    });
   }
 
-  /// Those of the calls that waited come once the device is open.
+  /// Those of the calls that were kept come once they have been played.
   std::vector<Failure> takeFailures() override {
-    if (isOpening()) return {};
-    return device_->takeFailures();
+    const std::lock_guard lock(mutex_);
+    return std::exchange(failures_, {});
   }
 
  private:
-  enum class Kind { Effect, LoopedEffect, EffectStop, Music };
-  struct Waiting {
+  enum class Kind { Preload, Effect, LoopedEffect, EffectStop, Music };
+  using Call = std::function<bool(AudioDevice&)>;
+  struct Kept {
     Kind kind;
-    std::function<void(AudioDevice&)> call;
+    Call call;
   };
 
-  bool isOpening() {
-    const std::lock_guard lock(mutex_);
-    return !isOpen_;
+  /// Plays `call` at once if SDL_mixer is free, and answers what it does. Otherwise keeps it, and answers
+  /// whether `file` is there.
+  bool now(Kind kind, const fs::path& file, const Call& call) {
+    std::unique_lock mixer(mixer_, std::defer_lock);
+    bool isFree = false;
+    {
+      const std::lock_guard lock(mutex_);
+      isFree = isOpen_ && kept_.empty();
+      // Once the worker is done, nothing else takes SDL_mixer, which is then free even if `try_lock` says
+      // not.
+      if (isFree && isDone_) mixer.lock();
+      if (isFree && !isDone_) isFree = mixer.try_lock();
+      if (!isFree) keep(kind, call);
+    }
+    return isFree ? play(call) : isFile(file);
   }
 
-  /// While the device is opening, keeps `call` for it and answers true.
-  bool waits(Kind kind, std::function<void(AudioDevice&)> call) {
-    const std::lock_guard lock(mutex_);
-    if (isOpen_) return false;
+  void keep(Kind kind, const Call& call) {
+    if (kind == Kind::Preload) return;
     const auto drop = [this](std::initializer_list<Kind> kinds) {
-      std::erase_if(waiting_,
-                    [kinds](const Waiting& waiting) { return std::ranges::count(kinds, waiting.kind); });
+      std::erase_if(kept_, [kinds](const Kept& kept) { return std::ranges::count(kinds, kept.kind); });
     };
     if (kind == Kind::EffectStop) drop({Kind::Effect, Kind::LoopedEffect});
     if (kind == Kind::Music) drop({Kind::Music});
     // As many as there are channels: a burst that came during a long wait is only noise.
-    const bool heard = kind != Kind::Effect || std::ranges::count(waiting_, kind, &Waiting::kind) < kChannels;
-    if (heard) waiting_.push_back({kind, std::move(call)});
-    return true;
+    const bool heard = kind != Kind::Effect || std::ranges::count(kept_, kind, &Kept::kind) < kChannels;
+    if (heard) kept_.push_back({kind, call});
   }
 
-  void open(const fs::path& folder, const std::stop_token& stop) {
+  /// With SDL_mixer held; the failures wait for the game's thread.
+  bool play(const Call& call) {
+    const bool played = call(*device_);
+    std::vector<Failure> failures = device_->takeFailures();
+    if (failures.empty()) return played;
+    const std::lock_guard lock(mutex_);
+    std::ranges::move(failures, std::back_inserter(failures_));
+    return played;
+  }
+
+  void work(const fs::path& folder, const std::stop_token& stop) {
+    std::unique_lock mixer(mixer_);
     auto output = std::make_unique<Output>();
-    OpenMixer* mixer = nullptr;
+    OpenMixer* open = nullptr;
     if (output->isOpen()) {
-      auto open = std::make_unique<OpenMixer>(std::move(output));
-      mixer = open.get();
-      device_ = std::move(open);
+      auto device = std::make_unique<OpenMixer>(std::move(output));
+      open = device.get();
+      device_ = std::move(device);
     } else {
       output.reset();
       device_ = std::make_unique<SilentAudioDevice>();
     }
-    playWaiting(mixer != nullptr);
-    if (mixer) mixer->decodeAhead(folder, stop);
-  }
-
-  /// The game's calls wait until none is left, so that they keep their order.
-  void playWaiting(bool hasDevice) {
-    for (;;) {
-      std::vector<Waiting> waiting;
-      {
-        const std::lock_guard lock(mutex_);
-        if (waiting_.empty()) {
-          isOpen_ = true;
-          hasDevice_ = hasDevice;
-          opened_.notify_all();
-          return;
-        }
-        waiting.swap(waiting_);
-      }
-      for (const Waiting& call : waiting) call.call(*device_);
+    {
+      const std::lock_guard lock(mutex_);
+      hasDevice_ = open != nullptr;
+    }
+    const std::vector<fs::path> ahead = open ? shortSoundsIn(folder) : std::vector<fs::path>();
+    playKept(mixer, ahead.empty());
+    for (auto file = ahead.begin(); file != ahead.end();) {
+      mixer.lock();
+      const bool stopping = stop.stop_requested();
+      if (!stopping) open->decodeAhead(*file);
+      ++file;
+      playKept(mixer, stopping || file == ahead.end());
+      if (stopping) return;
     }
   }
 
+  /// Plays the kept calls until none is left, and then lets go of SDL_mixer at once, so that no call can be
+  /// kept meanwhile that nobody plays. The first time, the device is open from then on.
+  void playKept(std::unique_lock<std::mutex>& mixer, bool isDone = false) {
+    for (;;) {
+      std::vector<Kept> kept;
+      {
+        const std::lock_guard lock(mutex_);
+        if (kept_.empty()) {
+          mixer.unlock();
+          isDone_ = isDone;
+          if (!isOpen_) {
+            isOpen_ = true;
+            opened_.notify_all();
+          }
+          return;
+        }
+        kept.swap(kept_);
+      }
+      for (const Kept& call : kept) play(call.call);
+    }
+  }
+
+  std::mutex mixer_;  // Held by the thread that uses SDL_mixer.
   std::mutex mutex_;
   std::condition_variable opened_;
-  bool isOpen_ = false;  // Once true, `device_` is set and only the game's thread plays on it.
+  bool isOpen_ = false;  // Once true, `device_` is set.
   bool hasDevice_ = false;
-  std::vector<Waiting> waiting_;
+  bool isDone_ = false;  // The worker no longer uses SDL_mixer.
+  std::vector<Kept> kept_;
+  std::vector<Failure> failures_;
   std::unique_ptr<AudioDevice> device_;
-  std::jthread opener_;  // Last, so that it has stopped before the rest goes.
+  std::jthread worker_;  // Last, so that it has stopped before the rest goes.
 };
 
 }  // namespace

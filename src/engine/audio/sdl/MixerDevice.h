@@ -10,7 +10,9 @@ namespace engine {
 /// The machine's sound device through SDL_mixer, or silence if that cannot be opened. Opening it can take a
 /// tenth of a second, so it opens in the background: what is played meanwhile waits for it, and what has
 /// been stopped meanwhile is never heard. Then the short sounds in the asset folder are decoded in the
-/// background, so that none costs a frame in the middle of play. It cannot change an effect's pitch.
+/// background, so that none costs a frame in the middle of play; SDL_mixer is used by one thread at a time,
+/// so a call that comes while a sound is being decoded waits likewise, for as long as that takes. It cannot
+/// change an effect's pitch.
 class MixerDevice : public AudioDevice {
  public:
   /// Blocks until the device has opened, or has been found missing, and what waited for it has been played.
