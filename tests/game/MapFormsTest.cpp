@@ -208,8 +208,9 @@ Save withTileSets(int count) {
 }
 
 /// A file of 3 GB that takes no room, in the map's folder or at `file` from it.
-fs::path hugeFile(const fs::path& file) {
-  std::ofstream created(file);
+/// Of 3 GB, beginning with `head`.
+fs::path hugeFile(const fs::path& file, std::string_view head = "") {
+  std::ofstream(file, std::ios::binary) << head;
   fs::resize_file(file, std::uintmax_t{3} << 30);
   return file;
 }
@@ -310,6 +311,14 @@ const Fault kFaults[] = {
     {"PictureHuge", withHugePicture(false), R"(Huge.png" of tile set "Tiles": not a PNG file)"},
     {"PictureHugeAFolderUp", withHugePicture(true),
      R"(the picture "Huge.png" of tile set "Tiles": not a PNG file)"},
+    // The head of the tile set's own picture, and then gigabytes of nothing.
+    {"PictureHugeBehindAWholeHead",
+     [](pugi::xml_document& map, const fs::path& folder) {
+       const std::string head = engine::contentsOf(builtAssets() / "Tiles.png").substr(0, 33);
+       map.child("map").child("tileset").child("image").attribute("source") =
+           hugeFile(folder / "Huge.png", head).c_str();
+     },
+     R"(Huge.png" of tile set "Tiles": 3221225472 bytes, more than a picture of 1248 × 650 px takes)"},
     {"PictureMissing",
      [](pugi::xml_document& map, const fs::path&) {
        map.child("map").child("tileset").child("image").attribute("source") = "Lost.png";

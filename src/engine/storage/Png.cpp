@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,17 @@ std::string sizeText(std::uint32_t width, std::uint32_t height) {
   return std::to_string(width) + " × " + std::to_string(height) + " px";
 }
 
+/// The most bytes that a file of a picture of `size` takes: its pixels at 8 bytes each, the most that PNG
+/// gives one, unpacked, with a filter byte a row; and room besides for the chunks and blocks that they are
+/// cut into and for the chunks that tell of them.
+std::uintmax_t mostBytesOf(Size size) {
+  constexpr std::uintmax_t kBytesAPixel = 8;
+  constexpr std::uintmax_t kRoomBesides = 1 << 20;
+  const auto width = static_cast<std::uintmax_t>(size.width);
+  const std::uintmax_t pixels = static_cast<std::uintmax_t>(size.height) * (1 + width * kBytesAPixel);
+  return pixels + pixels / 64 + kRoomBesides;
+}
+
 /// Why the signature and the header chunk at the start of `bytes` are no picture that the game takes, or
 /// nothing if they are one; then `size` is its size.
 std::string faultInHead(std::string_view bytes, Size& size) {
@@ -96,6 +108,13 @@ std::optional<Size> measurePng(const std::filesystem::path& file, std::string* w
   if (!head) return refuse(std::move(whyUnread));
   Size size;
   if (std::string fault = faultInHead(*head, size); !fault.empty()) return refuse(std::move(fault));
+  std::error_code error;
+  if (const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+      !error && bytes > mostBytesOf(size)) {
+    return refuse(std::to_string(bytes) + " bytes, more than a picture of " +
+                  sizeText(static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height)) +
+                  " takes");
+  }
   const std::optional<std::string> contents = readFile(file, &whyUnread);
   if (!contents) return refuse(std::move(whyUnread));
   const std::string_view bytes = *contents;
