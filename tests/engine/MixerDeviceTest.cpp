@@ -340,16 +340,23 @@ TEST(MixerDeviceTest, WhatIsStoppedGlidesOutWithinAFewMillisecondsAndIsNeverHear
 TEST(MixerDeviceTest, WhatPlaysWhenTheDeviceGoesGlidesOut) {
   const TempFolder folder;
   const auto held = heldLevel(folder, 2);
-  const auto heard = recorded(0, [&](AudioDevice& device, const Speakers& speakers) {
-    ASSERT_TRUE(device.playMusic(held, true)) << whyNot(device);
-    ASSERT_TRUE(device.playEffect(held, {.loop = true})) << whyNot(device);
-    speakers.wait(0.3f);
-  });
-  if (HasFatalFailure()) return;  // A step of the play has said what failed.
-  // What was handed on last comes down to silence without a click.
-  ASSERT_GT(heard.size(), 8u * kBlockFrames);
-  EXPECT_EQ(heard.back(), 0);
-  EXPECT_LT(steepestStepFrom(heard, heard.size() / 2 - 2 * kBlockFrames), 0.01f) << "it ends with a click";
+  // What still plays, or what has just been stopped, whose glide is still to be handed on.
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "stopped just before" : "still playing");
+    const auto heard = recorded(0, [&](AudioDevice& device, const Speakers& speakers) {
+      ASSERT_TRUE(device.playMusic(held, true)) << whyNot(device);
+      ASSERT_TRUE(device.playEffect(held, {.loop = true})) << whyNot(device);
+      speakers.wait(0.3f);
+      if (!stopped) return;
+      device.stopMusic();
+      device.stopAllEffects();
+    });
+    if (HasFatalFailure()) return;  // A step of the play has said what failed.
+    // What was handed on last comes down to silence without a click.
+    ASSERT_GT(heard.size(), 8u * kBlockFrames);
+    EXPECT_EQ(heard.back(), 0);
+    EXPECT_LT(steepestStepFrom(heard, heard.size() / 2 - 2 * kBlockFrames), 0.01f) << "it ends with a click";
+  }
 }
 
 TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
