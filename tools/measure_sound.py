@@ -258,7 +258,10 @@ def pile_ups(sounds: list[Measures]) -> Iterator[tuple[str, float]]:
             abs(sum(share * sample for (_, share), sample in zip(heard, frame)))
             for frame in zip(*(sound.opening for sound, _ in heard))
         )
-        names = ", ".join(sound.name for sound in burst) if len(heard) == len(burst) else f"{len(burst)} × {burst[0].name}"
+        if len(heard) == len(burst):
+            names = ", ".join(sound.name for sound in burst)
+        else:
+            names = f"{len(burst)} × {burst[0].name}"
         yield f"{names} over {music.name}", decibels(together / 32768 + 10 ** (music.peak / 20))
 
 

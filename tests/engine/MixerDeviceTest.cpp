@@ -128,6 +128,13 @@ std::vector<float> recorded(float seconds, const std::function<void(AudioDevice&
   return samples;
 }
 
+/// What `device` says of the sounds that it could not play, for the message of a step that fails.
+std::string whyNot(AudioDevice& device) {
+  std::string why;
+  for (const auto& [file, reason] : device.takeFailures()) why += "\n" + file.string() + ": " + reason;
+  return why;
+}
+
 /// The samples of `file` as SDL_mixer decodes it for the device that is open.
 void decodeBySdlMixer(const std::filesystem::path& file, std::vector<float>& samples) {
   const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
@@ -221,7 +228,7 @@ TEST(MixerDeviceTest, MusicAndEffectsReachTheSpeakersJustAsTheirFilesHaveThem) {
     std::vector<float> decoded;
     const auto heard = recorded(0.5f, [&](AudioDevice& device, const Speakers&) {
       ASSERT_NO_FATAL_FAILURE(decodeBySdlMixer(file, decoded));
-      ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {}));
+      ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {})) << whyNot(device);
     });
     if (HasFatalFailure()) return;  // A step of the play has said what failed.
     // All of the effect, and as much of the music as was heard before it glided out as the device went:
@@ -237,9 +244,11 @@ TEST(MixerDeviceTest, TheLoudestTuneUnderTheLoudestEffectsIsHeldUnderFullScale) 
   // The loudest tune and the three loudest effects, as tools/measure_sound.py finds them.
   const auto heard = recorded(2, [](AudioDevice& device, const Speakers&) {
     const auto effects = {"Audio_bomb.mp3", "Audio_lazer.mp3", "Audio_tint_2.mp3"};
-    for (const auto* effect : effects) ASSERT_TRUE(device.preloadEffect(builtAssets() / effect));
-    ASSERT_TRUE(device.playMusic(builtAssets() / "Audio_sunset_route.mp3", true));
-    for (const auto* effect : effects) ASSERT_TRUE(device.playEffect(builtAssets() / effect, {}));
+    for (const auto* effect : effects)
+      ASSERT_TRUE(device.preloadEffect(builtAssets() / effect)) << whyNot(device);
+    ASSERT_TRUE(device.playMusic(builtAssets() / "Audio_sunset_route.mp3", true)) << whyNot(device);
+    for (const auto* effect : effects)
+      ASSERT_TRUE(device.playEffect(builtAssets() / effect, {})) << whyNot(device);
   });
   if (HasFatalFailure()) return;  // A step of the play has said what failed.
   EXPECT_LE(peakOf(heard), Limiter::kCeiling * 1.0001f);
@@ -331,16 +340,23 @@ TEST(MixerDeviceTest, WhatIsStoppedGlidesOutWithinAFewMillisecondsAndIsNeverHear
 TEST(MixerDeviceTest, WhatPlaysWhenTheDeviceGoesGlidesOut) {
   const TempFolder folder;
   const auto held = heldLevel(folder, 2);
-  const auto heard = recorded(0, [&](AudioDevice& device, const Speakers& speakers) {
-    ASSERT_TRUE(device.playMusic(held, true));
-    ASSERT_TRUE(device.playEffect(held, {.loop = true}));
-    speakers.wait(0.3f);
-  });
-  if (HasFatalFailure()) return;  // A step of the play has said what failed.
-  // What was handed on last comes down to silence without a click.
-  ASSERT_GT(heard.size(), 8u * kBlockFrames);
-  EXPECT_EQ(heard.back(), 0);
-  EXPECT_LT(steepestStepFrom(heard, heard.size() / 2 - 2 * kBlockFrames), 0.01f) << "it ends with a click";
+  // What still plays, or what has just been stopped, whose glide is still to be handed on.
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "stopped just before" : "still playing");
+    const auto heard = recorded(0, [&](AudioDevice& device, const Speakers& speakers) {
+      ASSERT_TRUE(device.playMusic(held, true)) << whyNot(device);
+      ASSERT_TRUE(device.playEffect(held, {.loop = true})) << whyNot(device);
+      speakers.wait(0.3f);
+      if (!stopped) return;
+      device.stopMusic();
+      device.stopAllEffects();
+    });
+    if (HasFatalFailure()) return;  // A step of the play has said what failed.
+    // What was handed on last comes down to silence without a click.
+    ASSERT_GT(heard.size(), 8u * kBlockFrames);
+    EXPECT_EQ(heard.back(), 0);
+    EXPECT_LT(steepestStepFrom(heard, heard.size() / 2 - 2 * kBlockFrames), 0.01f) << "it ends with a click";
+  }
 }
 
 TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
@@ -363,11 +379,12 @@ TEST(MixerDeviceTest, WhatIsPlayedRightAfterAStopIsHeardFromItsStart) {
     std::size_t beforeStop = 0, afterStart = 0;
     const auto heard = recorded(0.5f, [&](AudioDevice& device, const Speakers& speakers) {
       ASSERT_NO_FATAL_FAILURE(decodeBySdlMixer(file, decoded));
-      ASSERT_TRUE(afterMusic ? device.playMusic(held, true) : device.playEffect(held, {.loop = true}));
+      ASSERT_TRUE(afterMusic ? device.playMusic(held, true) : device.playEffect(held, {.loop = true}))
+          << whyNot(device);
       speakers.wait(0.2f);
       beforeStop = speakers.frames();
       stop(device);
-      ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {}));
+      ASSERT_TRUE(music ? device.playMusic(file, false) : device.playEffect(file, {})) << whyNot(device);
       afterStart = speakers.frames();
     });
     if (HasFatalFailure()) return;  // A step of the play has said what failed.

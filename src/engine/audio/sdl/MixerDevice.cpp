@@ -116,26 +116,24 @@ class Output {
   bool isOpen() const { return open_; }
 
   /// Runs `stop`, which answers whether it cut any sound off, between two blocks of the device's, and has
-  /// the next block glide over the cut. If it did, answers how many blocks had been mixed by then.
+  /// the next block glide over the cut.
   template <std::invocable Stop>
-  std::optional<unsigned> cutOff(Stop stop) {
-    std::optional<unsigned> cutAt;
+  void cutOff(Stop stop) {
     SDL_LockAudioDevice(device_);
     if (stop()) {
       glide_.cut();
-      cutAt = blocks_.load();
+      lastCutAt_ = blocks_.load();
     }
     SDL_UnlockAudioDevice(device_);
-    return cutAt;
   }
 
-  /// Stops all, and waits until the glide over the cut has been handed on, so that what the device is given
-  /// last is silence: for a device that is about to close.
+  /// Stops all, and waits until the glide over the last cut, this one or one just before, has been handed
+  /// on, so that what the device is given last is silence: for a device that is about to close.
   void fadeOut() {
-    const std::optional<unsigned> cutAt = cutOff(haltAll);
-    if (!cutAt) return;
+    cutOff(haltAll);
+    if (!lastCutAt_) return;
     const auto giveUp = std::chrono::steady_clock::now() + kLongestGlideWait;
-    while (blocks_ - *cutAt < kBlocksOfTheLastGlide && std::chrono::steady_clock::now() < giveUp)
+    while (blocks_ - *lastCutAt_ < kBlocksOfTheLastGlide && std::chrono::steady_clock::now() < giveUp)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
@@ -152,7 +150,8 @@ class Output {
   SDL_AudioDeviceID device_ = 0;
   Glide glide_{kSampleRate};  // Cut under the device's lock, so that a cut falls between two blocks.
   Limiter limiter_{kSampleRate};
-  std::atomic<unsigned> blocks_ = 0;  // Mixed so far.
+  std::atomic<unsigned> blocks_ = 0;   // Mixed so far.
+  std::optional<unsigned> lastCutAt_;  // How many blocks had been mixed by then.
 };
 
 Uint8 share(float fraction, int whole) {
