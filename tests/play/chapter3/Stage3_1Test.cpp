@@ -105,7 +105,8 @@ bool isApart(const Rect& a, const Rect& b) {
 
 /// The hint button, dragged down to hold back the laser, stays wherever the player left it, and the hero has
 /// his say when he has struck the king. Tried over drops around the walkthrough's, at every width; only the
-/// drops that still win count.
+/// drops that still win count. The highest rows leave the button just above the bubble's place, where it
+/// pushes the bubble down.
 class Stage3_1VictoryBubble : public testing::TestWithParam<const char*> {};
 
 TEST_P(Stage3_1VictoryBubble, StandsClearOfTheBarAndPointsAtTheHeroWhereverTheHintButtonWasDropped) {
@@ -113,7 +114,7 @@ TEST_P(Stage3_1VictoryBubble, StandsClearOfTheBarAndPointsAtTheHeroWhereverTheHi
   for (const int width : {640, 720, 800, 1067}) {
     int wins = 0;
     for (int across = -60; across <= 80; across += 20) {
-      for (int up = 170; up <= 290; up += 20) {
+      for (int up = 170; up <= 330; up += 20) {
         SCOPED_TRACE(testing::Message() << "at " << width << ", dropped at " << across << ", " << up);
         StagePilot pilot(kStage, {.width = width, .language = GetParam()});
         stage3_1::playToTheLaser(pilot);
